@@ -1,0 +1,376 @@
+/*
+ * vornviewer.h: the public interface of libvornviewer, a 3D viewer window
+ * on legacy OpenGL 1.1 + GLU for any host program (C, C++, Python, ...).
+ *
+ * The host opens one viewer window, sets the camera and the background,
+ * records numbered objects (OpenGL display lists) with the drawing
+ * primitives, and asks for repaints. Each paint clears to the background,
+ * lights the scene, places the camera and replays the objects 0 to 30000.
+ *
+ * Threads. Every function must be called on the GUI thread: the thread of
+ * the host's Qt application where the host has one, otherwise the thread
+ * that opened the library's first window. Before either exists, any thread
+ * counts as the GUI thread. A call from another thread does nothing and
+ * reports VORN_WRONG_THREAD.
+ *
+ * Errors. No function returns an error code. A failure is queued (oldest
+ * first, a small bounded queue) and passed to the callback set with
+ * VornSetErrorCallback; VornGetError reads the queue. No function ever
+ * throws, aborts or exits the host process.
+ *
+ * Narrow parameters. Where a parameter is documented as "16-bit", only its
+ * low 16 bits are read, as a signed number (65536 + 5 reads as 5, 32768 as
+ * -32768). Where it is "8-bit", only its low 8 bits are read (0x1FF reads
+ * as 255). An array is passed as the address of element 0 and the highest
+ * valid index; the counts decide how many elements are read, and a call
+ * whose counts need more elements than the array holds does nothing and
+ * reports VORN_INVALID_ARGUMENT.
+ *
+ * Message loop. The viewer paints and takes input only while events are
+ * dispatched: by the host's own Qt event loop, by a GLib main loop, or by
+ * VornProcessMessages / VornRunMessageLoop.
+ */
+#ifndef VORNVIEWER_H
+#define VORNVIEWER_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(__GNUC__)
+#define VORN_API __attribute__((visibility("default")))
+#else
+#define VORN_API
+#endif
+
+/* ---- Types -------------------------------------------------------------- */
+
+/* A point in world units: three doubles, 24 bytes, no gaps. */
+typedef struct VornPoint3D {
+    double X, Y, Z;
+} VornPoint3D;
+
+/* The corners of a three- or four-corner face, passed by value. */
+typedef struct VornFace3 {
+    VornPoint3D P[3];
+} VornFace3;
+typedef struct VornFace4 {
+    VornPoint3D P[4];
+} VornFace4;
+
+/* ---- Error codes -------------------------------------------------------- */
+
+#define VORN_NO_ERROR 0
+/* CloseGLViewPort with no viewer, VornCloseToolbarOne with no toolbar. */
+#define VORN_NOTHING_OPEN 1
+/* No display to connect to, or a window or context that cannot be made. */
+#define VORN_PLATFORM_ERROR 2
+/* The call came from a thread other than the GUI thread; it did nothing. */
+#define VORN_WRONG_THREAD 3
+/* An array too short for its counts, or a null array; nothing was drawn. */
+#define VORN_INVALID_ARGUMENT 4
+
+/* ---- Constants that cross the interface unchanged ----------------------- */
+
+/* Display-list compile modes for SetDrawMode. */
+#define VORN_COMPILE 0x1300
+#define VORN_COMPILE_AND_EXECUTE 0x1301
+/* Polygon modes for the Mode parameter of the polygon primitives. */
+#define VORN_POINT 0x1B00
+#define VORN_LINE 0x1B01
+#define VORN_FILL 0x1B02
+/* Quadric orientations and draw styles. */
+#define VORN_GLU_OUTSIDE 100020
+#define VORN_GLU_INSIDE 100021
+#define VORN_GLU_POINT 100010
+#define VORN_GLU_LINE 100011
+#define VORN_GLU_FILL 100012
+#define VORN_GLU_SILHOUETTE 100013
+
+/* The highest object id that the viewer draws. */
+#define VORN_MAX_OBJECT_ID 30000
+
+/* ---- Host integration --------------------------------------------------- */
+
+/*
+ * VornProcessMessages: dispatches every pending event of the library's
+ * windows (paints, input, closes, and the destruction of closed windows),
+ * then returns at once. Does nothing before the first window exists.
+ * Errors: VORN_WRONG_THREAD.
+ */
+VORN_API void VornProcessMessages(void);
+
+/*
+ * VornRunMessageLoop: dispatches events, waiting for them, until no window
+ * of the library (viewer or toolbar) is open any more; returns at once when
+ * none is open. Errors: VORN_WRONG_THREAD.
+ */
+VORN_API void VornRunMessageLoop(void);
+
+/*
+ * VornGetError: takes the oldest unread error off the queue. Returns its
+ * code, or VORN_NO_ERROR (0) when the queue is empty. When description is
+ * not NULL it receives a text describing the error (an empty text for
+ * VORN_NO_ERROR), valid until the next call of VornGetError.
+ * May be called from any thread.
+ */
+VORN_API int VornGetError(const char **description);
+
+/*
+ * VornErrorCallback: called with the code and a description for every
+ * error as it is reported, on the thread that made the failing call.
+ */
+typedef void (*VornErrorCallback)(int code, const char *description);
+
+/*
+ * VornSetErrorCallback: sets the function called for every error (NULL
+ * for none) and returns the previous one. Errors are queued for
+ * VornGetError whether or not a callback is set. May be called from any
+ * thread.
+ */
+VORN_API VornErrorCallback VornSetErrorCallback(VornErrorCallback callback);
+
+/* ---- Viewer window ------------------------------------------------------ */
+
+/*
+ * OpenGLViewport: creates and shows the viewer window ("VORN OpenGL
+ * Viewer", 648 x 507, centred on the screen) with its own OpenGL context,
+ * makes that context current on the GUI thread, writes the default scene
+ * settings (camera at (2500, 2500, 1000) looking at the origin, view angle
+ * 60, near 1, far 10000, background (127, 127, 127), compile and execute)
+ * and reserves the object ids 1 to 30000 as empty objects. Settings made
+ * before this call are overwritten.
+ * Reserved: not used.
+ * A second call while a viewer is open opens a second window that becomes
+ * the current viewer; the older one stays on screen until the user closes
+ * it. Errors: VORN_PLATFORM_ERROR (no display; no viewer is left),
+ * VORN_WRONG_THREAD. A context that cannot be made leaves a window that
+ * shows no frame.
+ */
+VORN_API void OpenGLViewport(int32_t Reserved);
+
+/*
+ * RefreshView: asks the viewer to repaint and returns at once; the paint
+ * happens when the message loop next runs. Without a viewer it does
+ * nothing. Errors: VORN_WRONG_THREAD.
+ */
+VORN_API void RefreshView(void);
+
+/*
+ * CloseGLViewPort: closes and destroys the viewer, its context and every
+ * recorded object. Called from inside one of the viewer's own handlers,
+ * the destruction follows when that handler returns.
+ * Errors: VORN_NOTHING_OPEN (no viewer), VORN_WRONG_THREAD.
+ */
+VORN_API void CloseGLViewPort(void);
+
+/* ---- Scene settings ----------------------------------------------------- */
+/* The setters only store; nothing is repainted or rebuilt.                  */
+
+/*
+ * SetViewAngle: the vertical field of view in degrees. It reaches the
+ * picture when the projection is next rebuilt: after a resize of the
+ * viewer window or the camera editor, not after RefreshView alone.
+ * Errors: VORN_WRONG_THREAD.
+ */
+VORN_API void SetViewAngle(double Angle);
+
+/*
+ * SetStationPoint: the camera's eye position, in world units; shows at the
+ * next repaint. Errors: VORN_WRONG_THREAD.
+ */
+VORN_API void SetStationPoint(double X, double Y, double Z);
+
+/*
+ * SetViewPoint: the point the camera looks at, in world units (+Z is up);
+ * shows at the next repaint. Errors: VORN_WRONG_THREAD.
+ */
+VORN_API void SetViewPoint(double X, double Y, double Z);
+
+/*
+ * SetDrawMode: the compile mode of objects whose recording starts
+ * afterwards: VORN_COMPILE (record only) or VORN_COMPILE_AND_EXECUTE
+ * (record and draw at once). Any other value is stored, and the next
+ * StartObject then records nothing. Errors: VORN_WRONG_THREAD.
+ */
+VORN_API void SetDrawMode(uint32_t Mode);
+
+/*
+ * SetBackground: the background colour, 8-bit each; every frame clears to
+ * component x 0.004 (250 and above give full intensity).
+ * Errors: VORN_WRONG_THREAD.
+ */
+VORN_API void SetBackground(uint32_t Red, uint32_t Green, uint32_t Blue);
+
+/* ---- Object lists ------------------------------------------------------- */
+/* Without an open viewer these calls change nothing and report nothing.     */
+
+/*
+ * StartObject: opens object Id (16-bit) for recording; the primitives that
+ * follow go into it until EndObject. Id sign-extends to the object's list
+ * name (-1 names 0xFFFFFFFF). Ids 1 to 30000 are drawn; other nonzero ids
+ * are recorded but never drawn. Id 0, an invalid draw mode, or an object
+ * already open record nothing (OpenGL refuses the list); the primitives
+ * then draw at once. Recording an existing id replaces its contents.
+ * Errors: VORN_WRONG_THREAD.
+ */
+VORN_API void StartObject(int32_t Id);
+
+/*
+ * EndObject: closes the open object. With none open, nothing changes.
+ * Errors: VORN_WRONG_THREAD.
+ */
+VORN_API void EndObject(void);
+
+/*
+ * DeleteObject: deletes the object whose 32-bit list name is Id (all 32
+ * bits are used; a negative StartObject id is deleted by its sign-extended
+ * value). Errors: VORN_WRONG_THREAD.
+ */
+VORN_API void DeleteObject(uint32_t Id);
+
+/*
+ * GetObjectUsed: 1 when the 32-bit list name Id holds an object, else 0.
+ * Right after OpenGLViewport every id 1 to 30000 reports 1 (the reserved
+ * range holds empty objects). Without a viewer, 0.
+ * Errors: VORN_WRONG_THREAD (and 0).
+ */
+VORN_API uint8_t GetObjectUsed(uint32_t Id);
+
+/*
+ * ClearAllObjects: deletes the objects 1 to 30000; other ids are kept.
+ * Errors: VORN_WRONG_THREAD.
+ */
+VORN_API void ClearAllObjects(void);
+
+/* ---- Polygon primitives ------------------------------------------------- */
+/*
+ * Called between StartObject and EndObject, their commands are recorded
+ * into the object; with no object open they draw at once. The polygon mode
+ * they set and the normal they send are not restored: they carry over to
+ * everything drawn later. Normals come from three points: the side from
+ * which A, B, C run counterclockwise. Counts of zero or less draw nothing.
+ * Without an open viewer they change nothing and report nothing.
+ * Errors: VORN_INVALID_ARGUMENT (the array is NULL or shorter than the
+ * counts need; nothing is drawn), VORN_WRONG_THREAD.
+ */
+
+/*
+ * DrawQuadMesh: a grid of Rows x Columns points (16-bit each), row by row,
+ * drawn as Rows - 1 quad strips; strip s joins row s - 1 to row s. A
+ * normal precedes every vertex pair; point indices below IndexLimit
+ * (16-bit) get a fresh facet normal, the others repeat the last one, and
+ * strips stop once an index beyond IndexLimit has been used. Pass
+ * Rows x Columns as IndexLimit to light every quad. Mode: VORN_POINT,
+ * VORN_LINE or VORN_FILL for both faces. Reads Rows x Columns points.
+ */
+VORN_API void DrawQuadMesh(int32_t Rows, int32_t Columns, int32_t IndexLimit, uint32_t Mode,
+                           const VornPoint3D *Points, int32_t PointsHigh);
+
+/*
+ * DrawQuadStrip: Count (16-bit) points as one quad strip; a facet normal
+ * from points j, j+1, j+2 precedes each of the first Count - 3 vertices.
+ * Reads Count points.
+ */
+VORN_API void DrawQuadStrip(int32_t Count, uint32_t Mode, const VornPoint3D *Points,
+                            int32_t PointsHigh);
+
+/*
+ * DrawPolygon: Count (16-bit) points in strip order, pairs across the
+ * shape (A, B, C, D make the quad A, B, D, C), no normal. Reads Count
+ * points.
+ */
+VORN_API void DrawPolygon(int32_t Count, uint32_t Mode, const VornPoint3D *Points,
+                          int32_t PointsHigh);
+
+/*
+ * DrawFace3, DrawFace4: a flat polygon of three or four corners given
+ * relative to the offset (X, Y, Z), with one normal from its first three
+ * corners. The modelview matrix is the same afterwards.
+ */
+VORN_API void DrawFace3(double X, double Y, double Z, VornFace3 Points, uint32_t Mode);
+VORN_API void DrawFace4(double X, double Y, double Z, VornFace4 Points, uint32_t Mode);
+
+/*
+ * DrawPolyLine: a connected line through Count (16-bit) points. No polygon
+ * mode, no normal. Reads Count points.
+ */
+VORN_API void DrawPolyLine(int32_t Count, const VornPoint3D *Points, int32_t PointsHigh);
+
+/*
+ * DrawLineTest: triangles from a flat run of doubles; vertex k is
+ * (Values[k], Values[k+1], Values[k+2]), a window that advances by one
+ * value. Count (16-bit) vertices, each three making a triangle. Reads
+ * Count + 2 values.
+ */
+VORN_API void DrawLineTest(int32_t Count, const double *Values, int32_t ValuesHigh);
+
+/* ---- Quadric primitives and material ------------------------------------ */
+/*
+ * The four shapes are GLU quadrics in their own frame (sphere centred on
+ * the origin; cylinder along +Z from z = 0, no caps; disks in z = 0). Each
+ * is placed by a rotation of Angle degrees about the axis (AxisX, AxisY,
+ * AxisZ) applied after the translation (X, Y, Z): a point p lands at
+ * R * (p + (X, Y, Z)). Slices, Stacks and Loops are 16-bit.
+ * Orientation: VORN_GLU_OUTSIDE or VORN_GLU_INSIDE. DrawStyle:
+ * VORN_GLU_POINT, _LINE, _FILL or _SILHOUETTE; a filled shape follows the
+ * polygon mode last set by a polygon primitive. The modelview matrix is
+ * the same afterwards. Without an open viewer they change nothing.
+ * Errors: VORN_WRONG_THREAD.
+ */
+VORN_API void DrawSphere(double X, double Y, double Z, double Angle, double AxisX, double AxisY,
+                         double AxisZ, double Radius, int32_t Slices, int32_t Stacks,
+                         uint32_t Orientation, uint32_t DrawStyle);
+VORN_API void DrawCylinder(double X, double Y, double Z, double Angle, double AxisX, double AxisY,
+                           double AxisZ, double BaseRadius, double TopRadius, double Height,
+                           int32_t Slices, int32_t Stacks, uint32_t Orientation,
+                           uint32_t DrawStyle);
+VORN_API void DrawDisk(double X, double Y, double Z, double Angle, double AxisX, double AxisY,
+                       double AxisZ, double InnerRadius, double OuterRadius, int32_t Slices,
+                       int32_t Loops, uint32_t Orientation, uint32_t DrawStyle);
+VORN_API void DrawPartialDisk(double X, double Y, double Z, double Angle, double AxisX,
+                              double AxisY, double AxisZ, double InnerRadius, double OuterRadius,
+                              int32_t Slices, int32_t Loops, double StartAngle, double SweepAngle,
+                              uint32_t Orientation, uint32_t DrawStyle);
+
+/*
+ * DrawMaterial: the ambient and diffuse colour of both faces for all that
+ * is drawn afterwards. Note the order: red, BLUE, green, 16-bit each; 500
+ * is full intensity (component x 0.002), not clamped by the library.
+ * Without an open viewer it changes nothing. Errors: VORN_WRONG_THREAD.
+ */
+VORN_API void DrawMaterial(int32_t Red, int32_t Blue, int32_t Green);
+
+/* ---- Report utilities toolbar ------------------------------------------- */
+/* Independent of the viewer; may be called at any time.                     */
+
+/*
+ * VornToolbarOne: opens a new ten-button toolbar ("Nalvo Report Utilites")
+ * modeless, centred on the primary screen, and makes it the one that
+ * VornCloseToolbarOne closes; an earlier one stays open until the user
+ * closes it. Value: not used.
+ * Errors: VORN_PLATFORM_ERROR (no display), VORN_WRONG_THREAD.
+ */
+VORN_API void VornToolbarOne(int32_t Value);
+
+/*
+ * VornCloseToolbarOne: closes and destroys the toolbar that VornToolbarOne
+ * opened last. Errors: VORN_NOTHING_OPEN (never opened, closed by the user
+ * or closed before), VORN_WRONG_THREAD.
+ */
+VORN_API void VornCloseToolbarOne(void);
+
+/*
+ * VornDialog: shows a toolbar of its own modally at the screen's top-left
+ * corner and returns when the user closes it.
+ * Errors: VORN_PLATFORM_ERROR (no display), VORN_WRONG_THREAD.
+ */
+VORN_API void VornDialog(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VORNVIEWER_H */

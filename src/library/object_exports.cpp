@@ -1,0 +1,33 @@
+// The object-list exports.
+#include "library/export_guard.h"
+#include "library/viewer_context.h"
+#include "scene/object_lists.h"
+
+using namespace vorn;
+
+extern "C" VORN_API void StartObject(int32_t Id)
+{
+    GuardedExport([&] { WithViewerContext([&] { vorn::StartObject(Low16(Id)); }); });
+}
+
+extern "C" VORN_API void EndObject()
+{
+    GuardedExport([] { WithViewerContext([] { vorn::EndObject(); }); });
+}
+
+extern "C" VORN_API void DeleteObject(uint32_t Id)
+{
+    GuardedExport([&] { WithViewerContext([&] { vorn::DeleteObject(Id); }); });
+}
+
+extern "C" VORN_API uint8_t GetObjectUsed(uint32_t Id)
+{
+    return GuardedExport<uint8_t>(0, [&]() -> uint8_t {
+        return MakeViewerContextCurrent() && vorn::GetObjectUsed(Id) ? 1 : 0;
+    });
+}
+
+extern "C" VORN_API void ClearAllObjects()
+{
+    GuardedExport([] { WithViewerContext([] { vorn::ClearAllObjects(); }); });
+}

@@ -1,0 +1,38 @@
+// The Qt application the library's windows live in: made lazily for hosts
+// that have none, borrowed from Qt hosts. Also the GUI-thread rule and the
+// library's own message pump.
+#pragma once
+
+class QApplication;
+
+namespace vorn::platform {
+
+// Returns the running QApplication, creating one first when the process has
+// none. Throws Failure(VORN_PLATFORM_ERROR) when there is no display to
+// connect to, or the host's application is not a widgets application.
+QApplication *EnsureApplication();
+
+// True on the GUI thread: the application's thread once it exists; before
+// that, every thread.
+bool IsGuiThread();
+
+// Dispatches every pending event, including the deferred deletion of
+// closed windows, and returns.
+void ProcessMessages();
+
+// Dispatches events until no library window is open.
+void RunMessageLoop();
+
+// Each top-level window of the library holds one of these for its whole
+// life, so the message loop knows when the last one is gone.
+class LibraryWindowToken {
+  public:
+    LibraryWindowToken();
+    ~LibraryWindowToken();
+    LibraryWindowToken(const LibraryWindowToken &) = delete;
+    LibraryWindowToken &operator=(const LibraryWindowToken &) = delete;
+};
+
+int OpenLibraryWindowCount();
+
+} // namespace vorn::platform

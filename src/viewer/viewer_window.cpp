@@ -1,0 +1,318 @@
+// Creation, painting, resizing and destruction of the viewer window.
+#include "viewer/viewer_window.h"
+
+#include "platform/failure.h"
+#include "scene/scene_settings.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QScreen>
+#include <QSurfaceFormat>
+
+#include <GL/gl.h>
+
+namespace vorn {
+namespace {
+
+QSurfaceFormat RequestedFormat(int depthBits)
+{
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setDepthBufferSize(depthBits);
+    return format;
+}
+
+// Restores the current viewer's context when a handler of another (older)
+// viewer had to make its own current.
+class OwnContext {
+  public:
+    explicit OwnContext(TfrmVornOpenGL &form)
+        : m_switched(QOpenGLContext::currentContext() != form.renderContext())
+    {
+        m_current = form.MakeContextCurrent();
+    }
+    ~OwnContext()
+    {
+        if (m_switched)
+            MakeViewerContextCurrent();
+    }
+    OwnContext(const OwnContext &) = delete;
+    OwnContext &operator=(const OwnContext &) = delete;
+    bool current() const { return m_current; }
+
+  private:
+    bool m_switched;
+    bool m_current = false;
+};
+
+} // namespace
+
+TfrmVornOpenGL::HandlerScope::HandlerScope(TfrmVornOpenGL &form) : m_form(form)
+{
+    ++m_form.m_handlerDepth;
+}
+
+TfrmVornOpenGL::HandlerScope::~HandlerScope()
+{
+    if (--m_form.m_handlerDepth == 0 && m_form.m_destroyPending)
+        m_form.ScheduleDestruction();
+}
+
+TfrmVornOpenGL::TfrmVornOpenGL() { FormCreate(); }
+
+void TfrmVornOpenGL::FormCreate()
+{
+    setTitle(QStringLiteral("VORN OpenGL Viewer"));
+    setSurfaceType(QSurface::OpenGLSurface);
+    setCursor(QCursor(Qt::CrossCursor));
+    resize(DesignWidth, DesignHeight);
+
+    Lights1 = new QAction(QStringLiteral("Lights"), this);
+    Lights1->setCheckable(true);
+    Lights1->setChecked(true);
+
+    SetupPixelFormat();
+    InitSceneDefaults();
+}
+
+void TfrmVornOpenGL::SetupPixelFormat()
+{
+    // The deepest depth buffer offered, up to 32 bits.
+    for (int depthBits : {32, 24, 16}) {
+        setFormat(RequestedFormat(depthBits));
+        create();
+        auto *context = new QOpenGLContext(this);
+        context->setFormat(requestedFormat());
+        if (context->create() && context->makeCurrent(this)) {
+            RenderContext = context;
+            break;
+        }
+        delete context;
+        destroy();
+    }
+    if (RenderContext == nullptr)
+        create(); // no context: the window still opens and shows no frame
+
+    // Colour-index screens need a logical palette; TrueColor visuals do not.
+    // Qt only makes RGBA contexts, so on such a screen there is no context
+    // either and the palette is never realised.
+    QScreen *s = screen();
+    if (s != nullptr && s->depth() <= 8)
+        Palette = BuildLogicalPalette({8, 3, 0, 3, 3, 2, 6});
+}
+
+void TfrmVornOpenGL::InitSceneDefaults()
+{
+    SceneSettings.ViewerWindowHandle = this;
+    WriteSceneDefaults();
+    if (RenderContext == nullptr)
+        return;
+    glLightfv(GL_LIGHT0, GL_POSITION, SceneSettings.LightVector);
+    // Reserves 1..30000 in the fresh context: empty lists until recorded.
+    glGenLists(MaxObjectId);
+}
+
+TfrmVornOpenGL::~TfrmVornOpenGL()
+{
+    if (RenderContext != nullptr) {
+        if (QOpenGLContext::currentContext() == RenderContext)
+            RenderContext->doneCurrent();
+        // The display lists, and with them every object, die with it.
+        delete RenderContext;
+        RenderContext = nullptr;
+    }
+    Palette.clear();
+    if (SceneSettings.ViewerForm == this)
+        SceneSettings.ViewerForm = nullptr;
+    if (SceneSettings.ViewerWindowHandle == this)
+        SceneSettings.ViewerWindowHandle = nullptr;
+}
+
+void TfrmVornOpenGL::ShowCentred()
+{
+    QScreen *s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (s != nullptr) {
+        const QRect area = s->geometry();
+        setFramePosition(QPoint(area.x() + (area.width() - DesignWidth) / 2,
+                                area.y() + (area.height() - DesignHeight) / 2));
+    }
+    show();
+}
+
+// Under a window manager the frame is known only once the window is mapped;
+// then the client area shrinks so the outer size is the designed one.
+void TfrmVornOpenGL::FitOuterSizeToFrame()
+{
+    if (m_fittedToFrame)
+        return;
+    m_fittedToFrame = true;
+    const QMargins m = frameMargins();
+    if (m.isNull())
+        return;
+    const QPoint outerTopLeft = framePosition();
+    resize(DesignWidth - m.left() - m.right(), DesignHeight - m.top() - m.bottom());
+    setFramePosition(outerTopLeft);
+}
+
+bool TfrmVornOpenGL::MakeContextCurrent()
+{
+    if (RenderContext == nullptr)
+        return false;
+    if (QOpenGLContext::currentContext() == RenderContext)
+        return true;
+    return RenderContext->makeCurrent(this);
+}
+
+void TfrmVornOpenGL::Invalidate() { requestUpdate(); }
+
+bool TfrmVornOpenGL::event(QEvent *event)
+{
+    if (event->type() == QEvent::UpdateRequest) {
+        HandlerScope scope(*this);
+        FormPaint();
+        return true;
+    }
+    return QWindow::event(event);
+}
+
+void TfrmVornOpenGL::exposeEvent(QExposeEvent *)
+{
+    HandlerScope scope(*this);
+    if (!isExposed())
+        return;
+    FitOuterSizeToFrame();
+    FormPaint();
+}
+
+void TfrmVornOpenGL::FormPaint()
+{
+    SceneSettings.ViewerWindowHandle = this;
+    if (m_closing || !isExposed())
+        return;
+    OwnContext context(*this);
+    if (!context.current())
+        return;
+    RenderFrame(*this);
+    RenderContext->swapBuffers(this);
+}
+
+void TfrmVornOpenGL::resizeEvent(QResizeEvent *)
+{
+    HandlerScope scope(*this);
+    FormResize();
+}
+
+void TfrmVornOpenGL::FormResize()
+{
+    if (m_closing)
+        return;
+    {
+        OwnContext context(*this);
+        if (context.current()) {
+            const QRect outer = frameGeometry();
+            BuildProjection(outer.width(), outer.height());
+        }
+    }
+    Invalidate();
+}
+
+void TfrmVornOpenGL::ProcessPendingMessages() { QCoreApplication::processEvents(); }
+
+bool TfrmVornOpenGL::LightsChecked() const { return Lights1->isChecked(); }
+
+void TfrmVornOpenGL::mouseReleaseEvent(QMouseEvent *)
+{
+    HandlerScope scope(*this);
+    FormClick();
+}
+
+void TfrmVornOpenGL::FormClick() { SceneSettings.ViewerWindowHandle = this; }
+
+void TfrmVornOpenGL::closeEvent(QCloseEvent *event)
+{
+    if (m_handlerDepth > 0) {
+        // Refused for now: Qt would tear the native window down under the
+        // running handler. The handler's end carries the close out.
+        event->ignore();
+        m_destroyPending = true;
+        return;
+    }
+    event->accept();
+    ScheduleDestruction();
+}
+
+void TfrmVornOpenGL::ScheduleDestruction()
+{
+    m_destroyPending = false;
+    m_closing = true;
+    // A queued call, not deleteLater: it runs from whatever loop is
+    // pumping, and DestroyIfIdle re-checks that no handler of ours runs.
+    QMetaObject::invokeMethod(this, &TfrmVornOpenGL::DestroyIfIdle, Qt::QueuedConnection);
+}
+
+void TfrmVornOpenGL::DestroyIfIdle()
+{
+    if (m_handlerDepth > 0) {
+        m_destroyPending = true;
+        return;
+    }
+    delete this;
+}
+
+void TfrmVornOpenGL::CloseAndDestroy()
+{
+    if (SceneSettings.ViewerForm == this)
+        SceneSettings.ViewerForm = nullptr;
+    if (SceneSettings.ViewerWindowHandle == this)
+        SceneSettings.ViewerWindowHandle = nullptr;
+    if (m_handlerDepth > 0) {
+        m_destroyPending = true;
+        m_closing = true;
+        return;
+    }
+    m_closing = true;
+    close();
+    delete this;
+}
+
+bool MakeViewerContextCurrent()
+{
+    TfrmVornOpenGL *form = SceneSettings.ViewerForm;
+    return form != nullptr && form->MakeContextCurrent();
+}
+
+void OpenViewer()
+{
+    platform::EnsureApplication();
+    auto *form = new TfrmVornOpenGL();
+    try {
+        form->ShowCentred();
+    } catch (...) {
+        delete form;
+        throw;
+    }
+    SceneSettings.ViewerForm = form;
+}
+
+void RefreshViewer()
+{
+    if (SceneSettings.ViewerWindowHandle != nullptr)
+        SceneSettings.ViewerWindowHandle->requestUpdate();
+}
+
+void CloseViewer()
+{
+    if (SceneSettings.ViewerForm == nullptr)
+        throw Failure(VORN_NOTHING_OPEN, "no viewer is open");
+    SceneSettings.ViewerForm->CloseAndDestroy();
+}
+
+} // namespace vorn

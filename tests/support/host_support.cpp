@@ -1,0 +1,79 @@
+// Event pumping, error draining and pixel readback for host-side tests.
+#include "host_support.h"
+
+#include <GL/gl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace hosttest {
+
+void PumpFor(int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        VornProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+bool PumpUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        VornProcessMessages();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+std::vector<Error> TakeErrors()
+{
+    std::vector<Error> errors;
+    const char *description = nullptr;
+    while (int code = VornGetError(&description))
+        errors.push_back({code, description});
+    return errors;
+}
+
+Rgb PixelAt(int x, int y)
+{
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    unsigned char rgba[4] = {0, 0, 0, 0};
+    // Mesa's software path keeps the back buffer across the swap (the swap
+    // copies it to the window), so it holds the frame last shown; its front
+    // buffer cannot be read back.
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // Without a window manager the viewport is exactly the client area.
+    glReadPixels(x, viewport[3] - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return {rgba[0], rgba[1], rgba[2]};
+}
+
+bool Near(const Rgb &a, const Rgb &b, int tolerance)
+{
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > tolerance)
+            return false;
+    return true;
+}
+
+void OpenViewerAndWait()
+{
+    OpenGLViewport(0);
+    // The default background, 127 x 0.004 = 0.508, reads back as 130.
+    PumpUntil([] { return Near(PixelAt(5, 5), {130, 130, 130}); });
+}
+
+void CloseViewerQuietly()
+{
+    CloseGLViewPort();
+    TakeErrors();
+    PumpFor(20);
+}
+
+} // namespace hosttest
