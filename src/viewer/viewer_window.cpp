@@ -1,6 +1,7 @@
 // Creation, painting, resizing and destruction of the viewer window.
 #include "viewer/viewer_window.h"
 
+#include "platform/error_box.h"
 #include "platform/failure.h"
 #include "scene/scene_settings.h"
 
@@ -8,6 +9,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QScreen>
 #include <QSurfaceFormat>
@@ -75,10 +77,7 @@ void TfrmVornOpenGL::FormCreate()
     setCursor(QCursor(Qt::CrossCursor));
     resize(DesignWidth, DesignHeight);
 
-    Lights1 = new QAction(QStringLiteral("Lights"), this);
-    Lights1->setCheckable(true);
-    Lights1->setChecked(true);
-
+    CreatePopupMenu();
     SetupPixelFormat();
     InitSceneDefaults();
 }
@@ -227,6 +226,19 @@ void TfrmVornOpenGL::FormResize()
 void TfrmVornOpenGL::ProcessPendingMessages() { QCoreApplication::processEvents(); }
 
 bool TfrmVornOpenGL::LightsChecked() const { return Lights1->isChecked(); }
+
+void TfrmVornOpenGL::mousePressEvent(QMouseEvent *event)
+{
+    HandlerScope scope(*this);
+    const QPoint at = event->position().toPoint();
+    platform::RunEventHandler([&] { FormMouseDown(event->button(), at.x(), at.y()); });
+}
+
+void TfrmVornOpenGL::mouseMoveEvent(QMouseEvent *)
+{
+    HandlerScope scope(*this);
+    platform::RunEventHandler([&] { FormMouseMove(); });
+}
 
 void TfrmVornOpenGL::mouseReleaseEvent(QMouseEvent *)
 {

@@ -12,6 +12,8 @@
 #include <vector>
 
 class QAction;
+class QFileDialog;
+class QMenu;
 class QOpenGLContext;
 
 namespace vorn {
@@ -39,16 +41,50 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     // The aspect, projection and viewport from the outer size, then a paint.
     void FormResize();
 
-    // The check mark of the "Lights" item: the one store of the lighting
-    // set-up, checked in every new viewer.
+    // The context menu and its items (viewer_commands.cpp). The check mark
+    // of Lights1 is the one store of the lighting set-up, checked in every
+    // new viewer.
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Redraw1 = nullptr;
     QAction *Lights1 = nullptr;
+    QAction *Save1 = nullptr;
+    QAction *ImageInfo1 = nullptr;
+    QMenu *Setup1 = nullptr;
+    QAction *Camera = nullptr;
+    QAction *Background1 = nullptr;
+    QAction *Light1 = nullptr;
+    QAction *PrinterSetup1 = nullptr;
+    QAction *Print1 = nullptr;
+    QAction *Copy1 = nullptr;
+    QAction *About1 = nullptr;
+    QAction *Help1 = nullptr;
+
+    // The menu commands (viewer_commands.cpp).
+    void FormMouseDown(Qt::MouseButton button, int x, int y);
+    void FormMouseMove();
+    void Redraw1Click();
+    void Lights1Click();
+    void ImageInfo1Click();
+    void CameraClick();
+    void Light1Click();
+    void Background1Click();
+    void PrinterSetup1Click();
+    void About1Click();
+    void Help1Click();
+
+    // The image commands (image_output.cpp).
+    void Copy1Click();
+    void Save1Click();
+    void Print1Click();
 
   protected:
     bool event(QEvent *event) override;
     void exposeEvent(QExposeEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
     void ProcessPendingMessages() override;
     bool LightsChecked() const override;
@@ -67,6 +103,8 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     };
 
   private:
+    // Builds PopupMenu1 and its items (viewer_commands.cpp).
+    void CreatePopupMenu();
     void FormCreate();
     void SetupPixelFormat();
     void InitSceneDefaults();
