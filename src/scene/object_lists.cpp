@@ -7,6 +7,13 @@
 
 namespace vorn {
 
+void InitContextDefaults()
+{
+    glLightfv(GL_LIGHT0, GL_POSITION, SceneSettings.LightVector);
+    // The base name returned is not used: in a fresh context it is 1.
+    glGenLists(MaxObjectId);
+}
+
 void StartObject(int16_t Id)
 {
     // The 16-bit id sign-extends: -1 names the list 0xFFFFFFFF.

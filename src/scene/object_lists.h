@@ -7,6 +7,10 @@
 
 namespace vorn {
 
+// The GL half of a viewer's creation, on its fresh context: light 0 placed
+// at LightVector, and the names 1..30000 reserved as empty lists.
+void InitContextDefaults();
+
 void StartObject(int16_t Id);
 void EndObject();
 void DeleteObject(uint32_t Id);

@@ -3,6 +3,7 @@
 
 #include "platform/error_box.h"
 #include "platform/failure.h"
+#include "scene/object_lists.h"
 #include "scene/scene_settings.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QScreen>
 #include <QSurfaceFormat>
 
-#include <GL/gl.h>
 
 namespace vorn {
 namespace {
@@ -112,11 +112,8 @@ void TfrmVornOpenGL::InitSceneDefaults()
 {
     SceneSettings.ViewerWindowHandle = this;
     WriteSceneDefaults();
-    if (RenderContext == nullptr)
-        return;
-    glLightfv(GL_LIGHT0, GL_POSITION, SceneSettings.LightVector);
-    // Reserves 1..30000 in the fresh context: empty lists until recorded.
-    glGenLists(MaxObjectId);
+    if (RenderContext != nullptr)
+        InitContextDefaults();
 }
 
 TfrmVornOpenGL::~TfrmVornOpenGL()
