@@ -2,6 +2,8 @@
 #include "host_support.h"
 
 #include <GL/gl.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -60,6 +62,89 @@ bool Near(const Rgb &a, const Rgb &b, int tolerance)
         if (std::abs(a[i] - b[i]) > tolerance)
             return false;
     return true;
+}
+
+namespace {
+
+// Calls act(window) for every window under window titled title.
+int ForEachTitled(Display *display, Window window, const char *title,
+                  const std::function<void(Window)> &act)
+{
+    int found = 0;
+    char *name = nullptr;
+    if (XFetchName(display, window, &name) != 0 && name != nullptr) {
+        if (std::string(name) == title) {
+            act(window);
+            ++found;
+        }
+        XFree(name);
+    }
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) != 0) {
+        for (unsigned int i = 0; i < count; ++i)
+            found += ForEachTitled(display, children[i], title, act);
+        if (children != nullptr)
+            XFree(children);
+    }
+    return found;
+}
+
+int WithTitled(const char *title, const std::function<void(Display *, Window)> &act)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return 0;
+    const int found = ForEachTitled(display, DefaultRootWindow(display), title,
+                                    [&](Window w) { act(display, w); });
+    XSync(display, False);
+    XCloseDisplay(display);
+    return found;
+}
+
+} // namespace
+
+int SendUserClose(const char *title)
+{
+    return WithTitled(title, [](Display *display, Window window) {
+        const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+        const Atom close = XInternAtom(display, "WM_DELETE_WINDOW", False);
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = protocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(close);
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, False, NoEventMask, &event);
+    });
+}
+
+Geometry WindowGeometry(const char *title)
+{
+    Geometry g;
+    bool first = true;
+    WithTitled(title, [&](Display *display, Window window) {
+        if (!first)
+            return;
+        first = false;
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, window, &attributes);
+        Window child = 0;
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &g.x, &g.y,
+                              &child);
+        g.width = attributes.width;
+        g.height = attributes.height;
+    });
+    return g;
+}
+
+void ResizeWindow(const char *title, int width, int height)
+{
+    WithTitled(title, [&](Display *display, Window window) {
+        XResizeWindow(display, window, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height));
+    });
 }
 
 void OpenViewerAndWait()

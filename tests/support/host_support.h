@@ -30,6 +30,18 @@ using Rgb = std::array<int, 3>;
 Rgb PixelAt(int x, int y);
 bool Near(const Rgb &a, const Rgb &b, int tolerance = 2);
 
+// Sends WM_DELETE_WINDOW to every top-level window titled title, as a
+// window manager does for a user's close; returns how many got it.
+int SendUserClose(const char *title);
+
+// The screen position and size of the first top-level window titled title
+// (all -1 when there is none), and a resize of it as a user's drag would do.
+struct Geometry {
+    int x = -1, y = -1, width = -1, height = -1;
+};
+Geometry WindowGeometry(const char *title);
+void ResizeWindow(const char *title, int width, int height);
+
 // Opens a viewer and waits until it has shown its first frame.
 void OpenViewerAndWait();
 // Closes the viewer if one is open, ignoring the error when none is.
