@@ -1,0 +1,153 @@
+// Objects on real Mesa: what is recorded, replaced, deleted and drawn, read
+// back from the screen. Each object here paints the whole window in one
+// colour, issued directly in GL while the object is open, as a host may.
+#include "host_support.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+using namespace hosttest;
+
+namespace {
+
+const Rgb kBackground = {130, 130, 130};
+
+// GL commands that fill the viewport with (r, g, b), unlit, whatever the
+// camera; they go into the open object, or execute at once if none is.
+void FillWindow(int r, int g, int b)
+{
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST); // later objects paint over earlier ones
+    glColor3ub(static_cast<GLubyte>(r), static_cast<GLubyte>(g), static_cast<GLubyte>(b));
+    glRectd(-1, -1, 1, 1);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void Record(int32_t id, int r, int g, int b)
+{
+    StartObject(id);
+    FillWindow(r, g, b);
+    EndObject();
+}
+
+bool FrameShows(const Rgb &colour)
+{
+    RefreshView();
+    return PumpUntil([&] { return Near(PixelAt(320, 250), colour); }, 3000);
+}
+
+class ObjectLists : public ::testing::Test {
+  protected:
+    void SetUp() override { OpenViewerAndWait(); }
+    void TearDown() override { CloseViewerQuietly(); }
+};
+
+} // namespace
+
+TEST_F(ObjectLists, Id30000IsDrawnAnd30001NeverIs)
+{
+    Record(30001, 255, 0, 0);
+    EXPECT_TRUE(FrameShows(kBackground));
+    EXPECT_EQ(GetObjectUsed(30001), 1);
+    Record(30000, 0, 255, 0);
+    EXPECT_TRUE(FrameShows({0, 255, 0}));
+}
+
+TEST_F(ObjectLists, HigherIdsDrawLaterAndRecordingAgainReplaces)
+{
+    Record(9, 0, 0, 255);
+    Record(3, 255, 0, 0);
+    EXPECT_TRUE(FrameShows({0, 0, 255})) << "9 is replayed after 3";
+    Record(9, 0, 255, 0);
+    EXPECT_TRUE(FrameShows({0, 255, 0})) << "the second recording of 9 replaces the first";
+}
+
+TEST_F(ObjectLists, OnlyTheLow16BitsOfTheIdCount)
+{
+    Record(65536 + 5, 255, 255, 0);
+    EXPECT_TRUE(FrameShows({255, 255, 0}));
+    DeleteObject(5);
+    EXPECT_EQ(GetObjectUsed(5), 0);
+    EXPECT_TRUE(FrameShows(kBackground));
+
+    Record(32768, 255, 0, 0); // sign-extends to the list name 2^32 - 32768
+    EXPECT_EQ(GetObjectUsed(0xFFFF8000u), 1);
+    EXPECT_EQ(GetObjectUsed(32768), 0);
+    Record(-2, 255, 0, 0);
+    EXPECT_EQ(GetObjectUsed(0xFFFFFFFEu), 1);
+    DeleteObject(0xFFFFFFFEu);
+    EXPECT_EQ(GetObjectUsed(0xFFFFFFFEu), 0);
+    EXPECT_TRUE(FrameShows(kBackground)) << "negative ids are never drawn";
+}
+
+TEST_F(ObjectLists, ADeletedIdReportsUnusedUntilRecordedAgain)
+{
+    DeleteObject(5);
+    EXPECT_EQ(GetObjectUsed(5), 0);
+    StartObject(5);
+    EndObject();
+    EXPECT_EQ(GetObjectUsed(5), 1);
+}
+
+TEST_F(ObjectLists, ClearAllObjectsEmptiesTheReservedRangeOnly)
+{
+    Record(17, 255, 0, 0);
+    Record(30001, 0, 255, 0);
+    ClearAllObjects();
+    for (uint32_t id = 1; id <= 30000; ++id)
+        ASSERT_EQ(GetObjectUsed(id), 0) << id;
+    EXPECT_EQ(GetObjectUsed(30001), 1);
+    EXPECT_TRUE(FrameShows(kBackground));
+}
+
+TEST_F(ObjectLists, IdZeroRecordsNothingAndItsCommandsRunAtOnce)
+{
+    StartObject(0);
+    FillWindow(255, 0, 0);
+    EXPECT_TRUE(Near(PixelAt(320, 250), {255, 0, 0})) << "executed at once";
+    EndObject();
+    EXPECT_EQ(GetObjectUsed(0), 0);
+    EXPECT_TRUE(FrameShows(kBackground)) << "and kept nowhere";
+}
+
+TEST_F(ObjectLists, ANestedStartObjectContinuesTheOpenObject)
+{
+    StartObject(5);
+    StartObject(6);
+    FillWindow(0, 255, 255);
+    EndObject();
+    EXPECT_TRUE(FrameShows({0, 255, 255}));
+    DeleteObject(5);
+    EXPECT_TRUE(FrameShows(kBackground)) << "the drawing went into object 5";
+}
+
+TEST_F(ObjectLists, TheCompileModesDifferOnlyInDrawingAtOnce)
+{
+    SetDrawMode(VORN_COMPILE);
+    Record(4, 255, 0, 0);
+    EXPECT_TRUE(Near(PixelAt(320, 250), kBackground)) << "GL_COMPILE only records";
+    EXPECT_TRUE(FrameShows({255, 0, 0}));
+
+    SetDrawMode(VORN_COMPILE_AND_EXECUTE);
+    Record(5, 0, 0, 255);
+    EXPECT_TRUE(Near(PixelAt(320, 250), {0, 0, 255})) << "drawn while recorded";
+    EXPECT_TRUE(FrameShows({0, 0, 255}));
+}
+
+TEST_F(ObjectLists, AnInvalidDrawModeRecordsNothing)
+{
+    SetDrawMode(0x1234);
+    Record(8, 255, 0, 0);
+    SetDrawMode(VORN_COMPILE_AND_EXECUTE);
+    EXPECT_TRUE(FrameShows(kBackground));
+    EXPECT_TRUE(TakeErrors().empty()) << "OpenGL's refusal is not an error of ours";
+}
