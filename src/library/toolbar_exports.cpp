@@ -1,0 +1,18 @@
+// The report utilities toolbar exports. The toolbar needs no viewer and
+// touches no scene settings.
+#include "library/export_guard.h"
+#include "toolbar/toolbar_window.h"
+
+using namespace vorn;
+
+extern "C" VORN_API void VornToolbarOne(int32_t) {
+    GuardedExport([] { OpenToolbarOne(); });
+}
+
+extern "C" VORN_API void VornCloseToolbarOne() {
+    GuardedExport([] { CloseToolbarOne(); });
+}
+
+extern "C" VORN_API void VornDialog() {
+    GuardedExport([] { RunToolbarDialog(); });
+}

@@ -1,0 +1,53 @@
+// The toolbar's layout arithmetic; the window applies it in FormResize.
+#include "toolbar/toolbar_layout.h"
+
+#include <algorithm>
+
+namespace vorn {
+namespace {
+
+constexpr int kMinOuterWidth = 40;
+constexpr int kMaxOuterWidth = 668;
+
+} // namespace
+
+int ToolbarTargetWidth(int outerWidth) {
+    // Floating point, truncated toward zero, as the snapping was first
+    // computed; for the widths a window can have it equals W / 32.
+    const int perRow = static_cast<int>(static_cast<double>(outerWidth) / 32.0);
+    return std::clamp(perRow * 33 + 8, kMinOuterWidth, kMaxOuterWidth);
+}
+
+ButtonPlacement PlaceToolbarButtons(int outerWidth, int buttonCount, int buttonWidth,
+                                    int buttonHeight) {
+    ButtonPlacement placement{{}, 0};
+    int x = 0;
+    int y = 0;
+    int h = 0;
+    for (int i = 0; i < buttonCount; ++i) {
+        if (x + buttonWidth > outerWidth) {
+            y += buttonHeight;
+            x = 0;
+        }
+        placement.cells.push_back({x, y});
+        h = y + 2 * buttonHeight;
+        x += buttonWidth;
+    }
+    placement.outerHeight = h - 8;
+    return placement;
+}
+
+bool RefusedSizeMemory::ShouldAsk(int current, int target, bool reported) {
+    if (current == target) {
+        if (reported)
+            m_askedFrom = m_asked = -1;
+        return false;
+    }
+    if (current == m_askedFrom && target == m_asked)
+        return false;
+    m_askedFrom = current;
+    m_asked = target;
+    return true;
+}
+
+} // namespace vorn

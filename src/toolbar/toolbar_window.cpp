@@ -1,0 +1,205 @@
+// Creation, layout, showing and closing of the report utilities toolbar.
+#include "toolbar/toolbar_window.h"
+
+#include "platform/error_box.h"
+#include "platform/failure.h"
+#include "toolbar/toolbar_buttons.h"
+#include "vornviewer.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <memory>
+
+namespace vorn {
+
+TfrmAttrToolbar3 *ToolbarOneForm = nullptr;
+
+TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags) {
+    setObjectName(QStringLiteral("frmAttrToolbar3"));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    QFont face(QStringLiteral("MS Sans Serif"));
+    face.setPixelSize(11);
+    setFont(face);
+    // No minimum size: the layout must be able to reach 41 pixels wide.
+    resize(DesignWidth, DesignHeight);
+
+    QPushButton **fields[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5,
+                              &BitBtn6, &BitBtn7, &BitBtn8, &BitBtn9, &BitBtn10};
+    int designedLeft = 0;
+    for (QPushButton **field : fields) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("BitBtn%1").arg(field - fields[0] + 1));
+        button->setGeometry(designedLeft, 0, ButtonSize, ButtonSize);
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { platform::RunEventHandler([&] { BitBtn1Click(button); }); });
+        *field = button;
+        designedLeft += 32;
+    }
+    FormCreate();
+}
+
+TfrmAttrToolbar3::~TfrmAttrToolbar3() {
+    if (m_modalLoop != nullptr)
+        m_modalLoop->quit();
+    if (ToolbarOneForm == this)
+        ToolbarOneForm = nullptr;
+}
+
+std::array<QPushButton *, 10> TfrmAttrToolbar3::Buttons() const {
+    return {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5,
+            BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10};
+}
+
+// Runs before the window exists. The tags follow the component order, so
+// the buttons' order on the form decides which entry each one gets.
+void TfrmAttrToolbar3::FormCreate() {
+    setWindowTitle(QStringLiteral("Nalvo Report Utilites"));
+    int16_t tag = 1;
+    for (QObject *child : children()) {
+        auto *button = qobject_cast<QPushButton *>(child);
+        if (button == nullptr)
+            continue;
+        button->setProperty(TagProperty, tag);
+        button->setToolTip(ToolbarButtonHint(tag));
+        button->setIcon(ToolbarButtonPicture(tag));
+        ++tag;
+    }
+}
+
+void TfrmAttrToolbar3::BitBtn1Click(QPushButton *sender) {
+    ToolbarButtonAction(static_cast<int16_t>(sender->property(TagProperty).toInt()));
+}
+
+QMargins TfrmAttrToolbar3::FrameMargins() const {
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Outer sizes include the window manager's frame, where there is one.
+void TfrmAttrToolbar3::SetOuterWidth(int width) {
+    const QMargins m = FrameMargins();
+    resize(std::max(1, width - m.left() - m.right()), height());
+}
+
+void TfrmAttrToolbar3::SetOuterHeight(int height) {
+    const QMargins m = FrameMargins();
+    resize(width(), std::max(1, height - m.top() - m.bottom()));
+}
+
+void TfrmAttrToolbar3::FormResize(bool reported) {
+    m_laidOutMargins = FrameMargins();
+    const int outerWidth = frameGeometry().width();
+    const int targetWidth = ToolbarTargetWidth(outerWidth);
+    if (m_refusedWidth.ShouldAsk(outerWidth, targetWidth, reported)) {
+        SetOuterWidth(targetWidth);
+        // From here on the size is our own request until the window
+        // system answers.
+        reported = false;
+    }
+
+    // Each step reads the size anew: the nested run may have changed it,
+    // and a refused width leaves the one the window really has.
+    const ButtonPlacement placement =
+        PlaceToolbarButtons(frameGeometry().width(), ToolbarButtonCount, ButtonSize, ButtonSize);
+    const auto buttons = Buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->move(placement.cells[i].left, placement.cells[i].top);
+
+    const int outerHeight = frameGeometry().height();
+    if (m_refusedHeight.ShouldAsk(outerHeight, placement.outerHeight, reported))
+        SetOuterHeight(placement.outerHeight);
+}
+
+void TfrmAttrToolbar3::resizeEvent(QResizeEvent *event) {
+    const bool reported = event->spontaneous();
+    platform::RunEventHandler([&] { FormResize(reported); });
+}
+
+// A window manager frames the window only after it is mapped, which moves
+// the client area: the outer size has grown without a resize.
+void TfrmAttrToolbar3::moveEvent(QMoveEvent *) {
+    if (FrameMargins() != m_laidOutMargins)
+        platform::RunEventHandler([&] { FormResize(true); });
+}
+
+void TfrmAttrToolbar3::closeEvent(QCloseEvent *event) {
+    platform::RunEventHandler([&] { FormClose(); });
+    event->accept();
+}
+
+// The close action is always to destroy the toolbar, exactly once: a
+// modeless one through the message loop once the close has been handled
+// (never inside this handler), a modal one by VornDialog when its loop
+// ends. A closed toolbar is no longer the one VornCloseToolbarOne closes.
+void TfrmAttrToolbar3::FormClose() {
+    if (ToolbarOneForm == this)
+        ToolbarOneForm = nullptr;
+    if (m_modalLoop != nullptr)
+        m_modalLoop->quit();
+    else
+        setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void TfrmAttrToolbar3::ShowWindow() {
+    show();
+    if (windowHandle() == nullptr || windowHandle()->handle() == nullptr)
+        throw Failure(VORN_PLATFORM_ERROR, "the toolbar window cannot be created");
+}
+
+void TfrmAttrToolbar3::ShowModeless() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        throw Failure(VORN_PLATFORM_ERROR, "there is no screen to show the toolbar on");
+    // The first layout comes before the placing, so the window is centred
+    // at the size it keeps.
+    FormResize(false);
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
+    ShowWindow();
+}
+
+void TfrmAttrToolbar3::ShowModal() {
+    move(0, 0);
+    setWindowModality(Qt::ApplicationModal);
+    ShowWindow();
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    loop.exec();
+    m_modalLoop = nullptr;
+}
+
+void OpenToolbarOne() {
+    platform::EnsureApplication();
+    auto form = std::make_unique<TfrmAttrToolbar3>();
+    form->ShowModeless();
+    ToolbarOneForm = form.release();
+}
+
+void CloseToolbarOne() {
+    if (ToolbarOneForm == nullptr)
+        throw Failure(VORN_NOTHING_OPEN, "no toolbar is open");
+    TfrmAttrToolbar3 *form = ToolbarOneForm;
+    form->close();
+    delete form;
+}
+
+void RunToolbarDialog() {
+    platform::EnsureApplication();
+    auto form = std::make_unique<TfrmAttrToolbar3>();
+    form->ShowModal();
+}
+
+} // namespace vorn

@@ -1,0 +1,99 @@
+// The report utilities toolbar TfrmAttrToolbar3: a sizeable tool window of
+// ten blank buttons that reflow into rows as it is resized and snap it to
+// whole buttons. Also the three toolbar entry points the exports call.
+#pragma once
+
+#include "platform/application.h"
+#include "toolbar/toolbar_layout.h"
+
+#include <QMargins>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QCloseEvent;
+class QEventLoop;
+class QMoveEvent;
+class QPushButton;
+class QResizeEvent;
+
+namespace vorn {
+
+class TfrmAttrToolbar3 : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr int DesignWidth = 328;
+    static constexpr int DesignHeight = 60;
+    static constexpr int ButtonSize = 33;
+    // The dynamic property that holds a button's tag.
+    static constexpr const char *TagProperty = "Tag";
+
+    // A thin-caption tool window with the system menu (and its close box)
+    // and a minimize box, no maximize box; no owner. Whether a window
+    // manager draws the minimize box on a utility window is its choice.
+    static constexpr Qt::WindowFlags WindowFlags =
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+    TfrmAttrToolbar3();
+    ~TfrmAttrToolbar3() override;
+
+    // Shows it modeless, centred on the primary screen; returns at once.
+    void ShowModeless();
+    // Shows it application-modal at the screen's top-left corner and
+    // returns once it has closed; the caller destroys it.
+    void ShowModal();
+
+    // The layout, run on every size change: snaps the outer width to whole
+    // buttons, reflows the rows and fits the outer height. Its own size
+    // changes run it again, nested, before it goes on. `reported` says the
+    // current size came from the window system, not from our own request.
+    void FormResize(bool reported);
+
+    // The bit buttons, in component order.
+    QPushButton *BitBtn1 = nullptr;
+    QPushButton *BitBtn2 = nullptr;
+    QPushButton *BitBtn3 = nullptr;
+    QPushButton *BitBtn4 = nullptr;
+    QPushButton *BitBtn5 = nullptr;
+    QPushButton *BitBtn6 = nullptr;
+    QPushButton *BitBtn7 = nullptr;
+    QPushButton *BitBtn8 = nullptr;
+    QPushButton *BitBtn9 = nullptr;
+    QPushButton *BitBtn10 = nullptr;
+
+  protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    std::array<QPushButton *, 10> Buttons() const;
+    void FormCreate();
+    void FormClose();
+    void BitBtn1Click(QPushButton *sender);
+    void ShowWindow();
+
+    QMargins FrameMargins() const;
+    void SetOuterWidth(int width);
+    void SetOuterHeight(int height);
+
+    platform::LibraryWindowToken m_windowToken;
+    RefusedSizeMemory m_refusedWidth;
+    RefusedSizeMemory m_refusedHeight;
+    QMargins m_laidOutMargins;
+    QEventLoop *m_modalLoop = nullptr;
+};
+
+// The modeless toolbar VornToolbarOne opened last; null when there is none
+// or it has been closed. Cleared when that toolbar closes or is destroyed.
+extern TfrmAttrToolbar3 *ToolbarOneForm;
+
+// The bodies of VornToolbarOne, VornCloseToolbarOne and VornDialog.
+void OpenToolbarOne();
+void CloseToolbarOne();
+void RunToolbarDialog();
+
+} // namespace vorn

@@ -1,0 +1,77 @@
+// The toolbar's layout arithmetic on plain numbers.
+#include "toolbar/toolbar_layout.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorn;
+
+TEST(ToolbarTargetWidth, SnapsToWholeButtonsWithinTheLimits) {
+    struct Case {
+        int outerWidth;
+        int target;
+    };
+    const Case cases[] = {
+        {328, 338}, // the designed width: 10 x 33 + 8
+        {338, 338}, // settled
+        {200, 206}, // 200 / 32 = 6
+        {206, 206},  {63, 41},   {64, 74},   {95, 74}, {96, 107},
+        {640, 668},  {668, 668}, {700, 668},           // 21 x 33 + 8 = 701, limited
+        {2000, 668}, {41, 41},   {40, 41},   {31, 40}, // 0 buttons give 8, limited to 40; the next
+                                                       // run makes it 41
+        {0, 40},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ToolbarTargetWidth(c.outerWidth), c.target) << "outer width " << c.outerWidth;
+}
+
+// The settled widths of every row count are fixed points of the snapping.
+TEST(ToolbarTargetWidth, SettledWidthsStaySettled) {
+    for (int perRow = 1; perRow <= 20; ++perRow) {
+        const int width = 33 * perRow + 8;
+        EXPECT_EQ(ToolbarTargetWidth(width), width) << perRow << " buttons per row";
+    }
+}
+
+TEST(PlaceToolbarButtons, FillsRowsFromTheTopLeft) {
+    struct Case {
+        int outerWidth;
+        int perRow;
+        int outerHeight;
+    };
+    const Case cases[] = {
+        {338, 10, 58}, {668, 10, 58}, {305, 9, 91},  {300, 9, 91}, {206, 6, 91}, {200, 6, 91},
+        {173, 5, 91},  {140, 4, 124}, {107, 3, 157}, {74, 2, 190}, {41, 1, 355}, {40, 1, 355},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.outerWidth);
+        const ButtonPlacement placement = PlaceToolbarButtons(c.outerWidth, 10, 33, 33);
+        ASSERT_EQ(placement.cells.size(), 10u);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(placement.cells[i].left, 33 * (i % c.perRow)) << "button " << i + 1;
+            EXPECT_EQ(placement.cells[i].top, 33 * (i / c.perRow)) << "button " << i + 1;
+        }
+        EXPECT_EQ(placement.outerHeight, c.outerHeight);
+    }
+}
+
+// Narrower than one button, even the first one starts a new row.
+TEST(PlaceToolbarButtons, AWidthBelowOneButtonPutsEveryButtonOnARowOfItsOwn) {
+    const ButtonPlacement placement = PlaceToolbarButtons(20, 10, 33, 33);
+    EXPECT_EQ(placement.cells.front().top, 33);
+    EXPECT_EQ(placement.cells.back().top, 330);
+    EXPECT_EQ(placement.outerHeight, 330 + 66 - 8);
+}
+
+TEST(RefusedSizeMemory, AsksOnceForWhatTheWindowSystemRefuses) {
+    RefusedSizeMemory memory;
+    EXPECT_TRUE(memory.ShouldAsk(60, 41, true));
+    // The window system kept 60: asking again would never end.
+    EXPECT_FALSE(memory.ShouldAsk(60, 41, true));
+    // Our own request counts as granted until answered; it forgets nothing.
+    EXPECT_FALSE(memory.ShouldAsk(41, 41, false));
+    EXPECT_FALSE(memory.ShouldAsk(60, 41, true));
+    // Another size asks, and so does the refused one after a settled size.
+    EXPECT_TRUE(memory.ShouldAsk(100, 107, true));
+    EXPECT_FALSE(memory.ShouldAsk(107, 107, true));
+    EXPECT_TRUE(memory.ShouldAsk(100, 107, true));
+}

@@ -1,0 +1,135 @@
+// The real toolbar window under Xvfb (no window manager, so the outer size
+// is the window's own): its creation, its layout as it is resized, and the
+// way every click reaches the action routine with the button's tag.
+#include "toolbar/toolbar_buttons.h"
+#include "toolbar/toolbar_window.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace vorn;
+
+namespace {
+
+class ToolbarWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form = new TfrmAttrToolbar3();
+        form->ShowModeless();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    }
+    void TearDown() override { delete form.data(); }
+
+    std::vector<QPushButton *> ButtonsInComponentOrder() const {
+        const auto found = form->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly);
+        return {found.begin(), found.end()};
+    }
+
+    // Resizes the way a drag of the frame does: through the window system.
+    void UserResize(int width) { form->windowHandle()->resize(width, form->height()); }
+
+    // Waits until the window has the outer size and keeps it.
+    ::testing::AssertionResult SettlesAt(const QSize &outer) {
+        const auto has = [&] { return form->frameGeometry().size() == outer; };
+        if (QTest::qWaitFor(has)) {
+            QTest::qWait(30);
+            if (has())
+                return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "outer size " << form->frameGeometry().width()
+                                             << " x " << form->frameGeometry().height();
+    }
+
+    // Button i (component order) at 33-pixel steps, perRow to a row.
+    void ExpectRows(int perRow) {
+        const auto buttons = ButtonsInComponentOrder();
+        ASSERT_EQ(buttons.size(), 10u);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(buttons[i]->pos(), QPoint(33 * (i % perRow), 33 * (i / perRow)))
+                << buttons[i]->objectName().toStdString();
+    }
+
+    QPointer<TfrmAttrToolbar3> form;
+};
+
+} // namespace
+
+TEST_F(ToolbarWindow, IsCreatedAsDesigned) {
+    EXPECT_EQ(form->objectName(), QStringLiteral("frmAttrToolbar3"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Nalvo Report Utilites"));
+    EXPECT_EQ(form->windowType(), Qt::Tool);
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    const auto buttons = ButtonsInComponentOrder();
+    ASSERT_EQ(buttons.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        QPushButton *button = buttons[i];
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(button->objectName(), QStringLiteral("BitBtn%1").arg(i + 1));
+        EXPECT_EQ(button->property(TfrmAttrToolbar3::TagProperty).toInt(), i + 1);
+        EXPECT_EQ(button->size(), QSize(33, 33));
+        EXPECT_TRUE(button->text().isEmpty());
+        EXPECT_TRUE(button->icon().isNull());
+        EXPECT_TRUE(button->toolTip().isEmpty());
+        // Tab order follows the component order.
+        if (i + 1 < 10) {
+            EXPECT_EQ(button->nextInFocusChain(), buttons[i + 1]);
+        }
+    }
+}
+
+TEST_F(ToolbarWindow, FirstLayoutIsOneRowOfTenButtons) {
+    EXPECT_TRUE(SettlesAt({338, 58}));
+    ExpectRows(10);
+}
+
+TEST_F(ToolbarWindow, SettlesAtWholeButtonsWhenResized) {
+    struct Case {
+        int userWidth;
+        QSize outer;
+        int perRow;
+    };
+    const Case cases[] = {
+        {200, {206, 91}, 6},  {50, {41, 355}, 1},
+        {70, {74, 190}, 2},   {100, {107, 157}, 3},
+        {130, {140, 124}, 4}, {160, {173, 91}, 5},
+        {250, {239, 91}, 7},  {300, {305, 91}, 9},
+        {640, {668, 58}, 10}, {1000, {668, 58}, 10},
+        {340, {338, 58}, 10}, {30, {41, 355}, 1}, // below the lower limit: 40 first, then 41
+        {328, {338, 58}, 10},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.userWidth);
+        UserResize(c.userWidth);
+        EXPECT_TRUE(SettlesAt(c.outer));
+        ExpectRows(c.perRow);
+    }
+}
+
+// A width the window refuses: the layout keeps the width it really has.
+TEST_F(ToolbarWindow, WorksWithTheWidthTheWindowReallyHas) {
+    form->setMaximumWidth(300);
+    UserResize(300);
+    EXPECT_TRUE(SettlesAt({300, 91}));
+    ExpectRows(9);
+}
+
+TEST_F(ToolbarWindow, EveryClickReachesTheActionWithItsTag) {
+    std::vector<int> tags;
+    SetToolbarActionObserver([&](int16_t tag) { tags.push_back(tag); });
+    for (QPushButton *button : ButtonsInComponentOrder())
+        QTest::mouseClick(button, Qt::LeftButton);
+    SetToolbarActionObserver({});
+    EXPECT_EQ(tags, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    // The actions do nothing: the toolbar is as it was.
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(SettlesAt({338, 58}));
+}
