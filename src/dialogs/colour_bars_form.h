@@ -1,0 +1,77 @@
+// The colour half that the light and background editors share: three
+// inverted vertical bars with their edit boxes, kept in step through their
+// change handlers, the White, Gray and Black presets, and OK and Cancel.
+#pragma once
+
+#include "dialogs/editor_form.h"
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace vorn {
+
+// Where a form puts the colour controls: the tops, in pixels, of each row.
+// The columns are the same on both forms.
+struct ColourBarsLayout {
+    int barsTop;
+    int labelsTop;
+    int editsTop;
+    int buttonsTop; // OK and Cancel
+    int whiteTop;
+    int grayTop;
+    int blackTop;
+};
+
+class ColourBarsForm : public EditorForm {
+    Q_OBJECT
+
+  public:
+    // Red, green and blue: ScrollBar1 with Edit4, ScrollBar2 with Edit5,
+    // ScrollBar3 with Edit6. An edit box holds a level v, its bar stands at
+    // 255 - v, so the thumb at the top is the brightest.
+    QScrollBar *ScrollBar1, *ScrollBar2, *ScrollBar3;
+    QLineEdit *Edit4, *Edit5, *Edit6;
+    QPushButton *cmdOK, *cmdCancel, *cmdWhite, *cmdGray, *cmdBlack;
+
+    // A bar moved: its edit box shows the new level; then ColourBarChanged.
+    void ScrollBar1Change() { ScrollBarChange(0); }
+    void ScrollBar2Change() { ScrollBarChange(1); }
+    void ScrollBar3Change() { ScrollBarChange(2); }
+    // A text changed: its bar moves to 255 - level, limited to 0..255. When
+    // that really moves the bar, the bar's handler rewrites the text with
+    // the limited level; otherwise the typed text stays.
+    void Edit4Change() { EditChange(0); }
+    void Edit5Change() { EditChange(1); }
+    void Edit6Change() { EditChange(2); }
+    // The presets set the three texts in turn, each through its handler.
+    void cmdWhiteClick() { SetColourTexts(QStringLiteral("255")); }
+    void cmdGrayClick() { SetColourTexts(QStringLiteral("127")); }
+    void cmdBlackClick() { SetColourTexts(QStringLiteral("0")); }
+    void cmdCancelClick() { reject(); }
+    virtual void cmdOKClick() = 0;
+
+  protected:
+    ColourBarsForm(const char *objectName, const QString &caption, QSize clientSize,
+                   const ColourBarsLayout &layout);
+
+    std::array<QScrollBar *, 3> ColourBars() const { return {ScrollBar1, ScrollBar2, ScrollBar3}; }
+    std::array<QLineEdit *, 3> ColourEdits() const { return {Edit4, Edit5, Edit6}; }
+
+    // The colour part of the opening: each bar in turn set to its position,
+    // its handler running where that moves it; then each edit box set to
+    // the level of its bar, which matters only where the bar stayed at 0.
+    void FillColours(const std::array<int, 3> &positions);
+
+    // Runs after a bar's handler has written its edit box.
+    virtual void ColourBarChanged(int channel);
+
+  private:
+    void ScrollBarChange(int channel);
+    void EditChange(int channel);
+    void SetColourTexts(const QString &text);
+};
+
+} // namespace vorn

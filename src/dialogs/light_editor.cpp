@@ -1,0 +1,64 @@
+// The light editor and ShowLightEditor. Alpha and w, the fourth components
+// of the ambient colour and the vector, are never read or written here.
+#include "dialogs/light_editor.h"
+
+#include "dialogs/editors.h"
+#include "dialogs/value_scales.h"
+#include "platform/number_text.h"
+#include "scene/scene_settings.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace vorn {
+
+using platform::FloatToText;
+using platform::TextToFloat;
+using platform::TextToInt;
+
+TfrmLightEditor::TfrmLightEditor()
+    : ColourBarsForm("frmLightEditor", QStringLiteral("Light Editor"), QSize(211, 349),
+                     ColourBarsLayout{112, 272, 288, 320, 112, 176, 240}) {
+    const auto vector = MakePointGroup(this, "GroupBox1", QStringLiteral("Light Vector"),
+                                       QRect(8, 8, 113, 97), 1, 73);
+    Edit1 = vector[0];
+    Edit2 = vector[1];
+    Edit3 = vector[2];
+    SetTabOrder({ScrollBar1, ScrollBar2, ScrollBar3, Edit4, Edit5, Edit6, cmdOK, cmdCancel, Edit1,
+                 Edit2, Edit3, cmdWhite, cmdBlack, cmdGray});
+}
+
+void TfrmLightEditor::FillFromSettings() {
+    const float *vector = SceneSettings.LightVector;
+    Edit1->setText(FloatToText(vector[0]));
+    Edit2->setText(FloatToText(vector[1]));
+    Edit3->setText(FloatToText(vector[2]));
+    const float *ambient = SceneSettings.LightAmbient;
+    FillColours({AmbientBarPosition(ambient[0]), AmbientBarPosition(ambient[1]),
+                 AmbientBarPosition(ambient[2])});
+}
+
+void TfrmLightEditor::ColourBarChanged(int channel) {
+    StoreAmbient(channel);
+}
+
+void TfrmLightEditor::StoreAmbient(int channel) {
+    SceneSettings.LightAmbient[channel] = AmbientOfLevel(TextToInt(ColourEdits()[channel]->text()));
+}
+
+void TfrmLightEditor::cmdOKClick() {
+    for (int channel = 0; channel < 3; ++channel)
+        StoreAmbient(channel);
+    float *vector = SceneSettings.LightVector;
+    vector[0] = ToSingle(TextToFloat(Edit1->text()));
+    vector[1] = ToSingle(TextToFloat(Edit2->text()));
+    vector[2] = ToSingle(TextToFloat(Edit3->text()));
+    accept();
+}
+
+void ShowLightEditor() {
+    ShowEditor<TfrmLightEditor>();
+}
+
+} // namespace vorn

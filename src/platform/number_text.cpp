@@ -1,0 +1,222 @@
+// The general number format and the strict readers. Digits come from
+// std::to_chars / std::from_chars, which ignore the C locale a host may have
+// set; the separator is always the one passed in.
+#include "platform/number_text.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+namespace vorn::platform {
+namespace {
+
+constexpr int SignificantDigits = 15;
+
+// Exponent texts longer than this are clamped: the value is out of range
+// either way.
+constexpr int ExponentLimit = 100000;
+
+ConversionError NotAFloat(const QString &text) {
+    return ConversionError("'" + text.toStdString() + "' is not a valid floating point value");
+}
+
+ConversionError NotAnInteger(const QString &text) {
+    return ConversionError("'" + text.toStdString() + "' is not a valid integer value");
+}
+
+bool IsDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A finite, nonzero value as its significant digits (trailing zeros
+// dropped) and the exponent e of 0.d1d2... x 10^e.
+struct DecimalDigits {
+    bool negative;
+    std::string digits;
+    int exponent;
+};
+
+DecimalDigits ToDecimalDigits(double value) {
+    char buffer[40];
+    // d.dddddddddddddde[+-]x, correctly rounded to 15 digits.
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                std::chars_format::scientific, SignificantDigits - 1);
+    std::string text(buffer, result.ptr);
+
+    DecimalDigits out{false, {}, 0};
+    std::size_t i = 0;
+    if (text[i] == '-') {
+        out.negative = true;
+        ++i;
+    }
+    for (; text[i] != 'e'; ++i) {
+        if (text[i] != '.')
+            out.digits += text[i];
+    }
+    out.exponent = std::stoi(text.substr(i + 1)) + 1;
+    while (out.digits.size() > 1 && out.digits.back() == '0')
+        out.digits.pop_back();
+    return out;
+}
+
+} // namespace
+
+QString DecimalSeparator() {
+    return QLocale().decimalPoint();
+}
+
+QString FloatToText(double value, const QString &separator) {
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (value == 0)
+        return QStringLiteral("0");
+
+    const DecimalDigits d = ToDecimalDigits(value);
+    const QString digits = QString::fromLatin1(d.digits.data(), int(d.digits.size()));
+    const int count = int(digits.size());
+    QString text = d.negative ? QStringLiteral("-") : QString();
+
+    if (d.exponent < -3 || d.exponent > SignificantDigits) {
+        text += digits.at(0);
+        if (count > 1)
+            text += separator + digits.mid(1);
+        text += QLatin1Char('E') + QString::number(d.exponent - 1);
+    } else if (d.exponent <= 0) {
+        text += QLatin1Char('0') + separator + QString(-d.exponent, QLatin1Char('0')) + digits;
+    } else if (count <= d.exponent) {
+        text += digits + QString(d.exponent - count, QLatin1Char('0'));
+    } else {
+        text += digits.left(d.exponent) + separator + digits.mid(d.exponent);
+    }
+    return text;
+}
+
+QString FloatToText(double value) {
+    return FloatToText(value, DecimalSeparator());
+}
+
+QString IntToText(int value) {
+    return QString::number(value);
+}
+
+double TextToFloat(const QString &text, const QString &separator) {
+    int begin = 0;
+    int end = int(text.size());
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+
+    // The number in the form from_chars reads: no plus sign, '.' as the
+    // separator. Alongside, the decimal magnitude of its leading digit, which
+    // tells an overflow from an underflow.
+    std::string plain;
+    int i = begin;
+    if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
+        if (text.at(i) == QLatin1Char('-'))
+            plain += '-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    bool nonzeroSeen = false;
+    long magnitude = 0;
+    for (; i < end && IsDigit(text.at(i)); ++i, ++mantissaDigits) {
+        plain += char(text.at(i).unicode());
+        nonzeroSeen = nonzeroSeen || text.at(i) != QLatin1Char('0');
+        if (nonzeroSeen)
+            ++magnitude;
+    }
+    if (!separator.isEmpty() && QStringView(text).mid(i, end - i).startsWith(separator)) {
+        plain += '.';
+        for (i += int(separator.size()); i < end && IsDigit(text.at(i)); ++i, ++mantissaDigits) {
+            plain += char(text.at(i).unicode());
+            if (!nonzeroSeen && text.at(i) == QLatin1Char('0'))
+                --magnitude;
+            nonzeroSeen = nonzeroSeen || text.at(i) != QLatin1Char('0');
+        }
+    }
+    if (mantissaDigits == 0)
+        throw NotAFloat(text);
+
+    if (i < end && (text.at(i) == QLatin1Char('E') || text.at(i) == QLatin1Char('e'))) {
+        plain += 'e';
+        ++i;
+        bool negativeExponent = false;
+        if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
+            negativeExponent = text.at(i) == QLatin1Char('-');
+            plain += negativeExponent ? '-' : '+';
+            ++i;
+        }
+        long exponent = 0;
+        int exponentDigits = 0;
+        for (; i < end && IsDigit(text.at(i)); ++i, ++exponentDigits) {
+            plain += char(text.at(i).unicode());
+            exponent = std::min<long>(exponent * 10 + text.at(i).digitValue(), ExponentLimit);
+        }
+        if (exponentDigits == 0)
+            throw NotAFloat(text);
+        magnitude += negativeExponent ? -exponent : exponent;
+    }
+    if (i != end)
+        throw NotAFloat(text);
+
+    double value = 0;
+    auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (magnitude > 0)
+            throw NotAFloat(text);
+        return plain[0] == '-' ? -0.0 : 0.0;
+    }
+    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size())
+        throw NotAFloat(text);
+    return value;
+}
+
+double TextToFloat(const QString &text) {
+    return TextToFloat(text, DecimalSeparator());
+}
+
+int TextToInt(const QString &text) {
+    const int end = int(text.size());
+    int i = 0;
+    while (i < end && text.at(i) == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
+        negative = text.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    if (i == end)
+        throw NotAnInteger(text);
+
+    // Accumulated as a magnitude; one past INT32_MAX is still allowed for
+    // the negative end of the range.
+    const std::int64_t limit = negative ? -std::int64_t(INT32_MIN) : INT32_MAX;
+    std::int64_t magnitude = 0;
+    for (; i < end; ++i) {
+        if (!IsDigit(text.at(i)))
+            throw NotAnInteger(text);
+        magnitude = magnitude * 10 + text.at(i).digitValue();
+        if (magnitude > limit)
+            throw NotAnInteger(text);
+    }
+    return int(negative ? -magnitude : magnitude);
+}
+
+double RoundHalfEven(double value) {
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    if (fraction > 0.5)
+        return below + 1;
+    if (fraction < 0.5)
+        return below;
+    return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+} // namespace vorn::platform

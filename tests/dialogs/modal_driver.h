@@ -1,0 +1,78 @@
+// Drives the editors' modal forms from inside their own modal loops: polling
+// timers that find the active modal widget and act on it, so no test waits on
+// a window it cannot close.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+class QDialog;
+class QLineEdit;
+class QWidget;
+
+namespace dialogtest {
+
+struct SeenErrorBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    bool ownerVisible; // the window active under the box was still shown
+};
+
+// While it lives, every error box that opens is recorded and closed with
+// its OK button.
+class ErrorBoxCloser {
+  public:
+    ErrorBoxCloser();
+    std::vector<SeenErrorBox> seen;
+    std::vector<QString> Texts() const;
+
+  private:
+    QTimer m_timer;
+};
+
+// Calls show (one of the Show* functions) and, once the form named formName
+// is the active modal widget, runs script on it. A form the script leaves
+// open is rejected afterwards, and one that never shows is reported, so the
+// call always returns. Returns whether the script ran.
+bool RunModal(void (*show)(), const QString &formName,
+              const std::function<void(QDialog &)> &script);
+
+// The child of form with this object name and type; fails the test if none.
+template <class T> T *Child(QWidget &form, const char *name) {
+    T *child = form.findChild<T *>(QString::fromLatin1(name));
+    if (child == nullptr)
+        throw std::runtime_error(std::string("no control ") + name);
+    return child;
+}
+
+// Replaces the text by typing it, key by key.
+void Type(QLineEdit *edit, const QString &text);
+// Replaces the text in one step, as a paste does (through the clipboard).
+void Paste(QLineEdit *edit, const QString &text);
+
+// The controls that Tab visits, in order, starting at first.
+std::vector<QString> TabChain(QWidget *first);
+
+// One row of a form's control table.
+struct ControlSpec {
+    const char *name;
+    const char *className; // QPushButton, QLineEdit, ...
+    const char *parent;    // object name of the parent widget
+    QRect geometry;        // relative to the parent
+    const char *caption;   // button or label text, group box title; nullptr: none
+};
+
+// Checks every row against the form's controls.
+void ExpectControls(QWidget &form, const std::vector<ControlSpec> &table);
+
+// Checks the form's common settings: title, fixed client size, the small
+// sans font, a dialog border with no minimize or maximize box, modality.
+void ExpectFixedDialog(QDialog &form, const QString &title, QSize client);
+
+} // namespace dialogtest
