@@ -15,16 +15,19 @@ struct NormalCase {
     double X, Y, Z;
 };
 
+void PrintTo(const NormalCase &c, std::ostream *out) {
+    *out << c.what;
+}
+
 class FacetNormalCases : public testing::TestWithParam<NormalCase> {};
 
-TEST_P(FacetNormalCases, GivesExactlyTheseDoubles)
-{
+TEST_P(FacetNormalCases, GivesExactlyTheseDoubles) {
     const NormalCase &c = GetParam();
     const vorn::Normal3D n = FacetNormal(c.A, c.B, c.C);
     // Exact comparisons: the rounding steps are part of the result.
-    EXPECT_EQ(n.X, c.X) << c.what;
-    EXPECT_EQ(n.Y, c.Y) << c.what;
-    EXPECT_EQ(n.Z, c.Z) << c.what;
+    EXPECT_EQ(n.X, c.X);
+    EXPECT_EQ(n.Y, c.Y);
+    EXPECT_EQ(n.Z, c.Z);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,9 +36,19 @@ INSTANTIATE_TEST_SUITE_P(
         NormalCase{"counterclockwise from above", {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 0, 0, 1},
         NormalCase{"clockwise from above", {0, 0, 0}, {0, 1, 0}, {1, 0, 0}, 0, 0, -1},
         // The length is rounded to single precision before it divides.
-        NormalCase{"single-precision length", {0, 0, 0}, {0.1, 0, 0}, {0, 0.3, 0}, 0, 0,
+        NormalCase{"single-precision length",
+                   {0, 0, 0},
+                   {0.1, 0, 0},
+                   {0, 0.3, 0},
+                   0,
+                   0,
                    1.0000000149011612},
-        NormalCase{"tilted", {0, 0, 0}, {1, 0, 0.1}, {0, 1, 0}, -0.09950371700338072, 0,
+        NormalCase{"tilted",
+                   {0, 0, 0},
+                   {1, 0, 0.1},
+                   {0, 1, 0},
+                   -0.09950371700338072,
+                   0,
                    0.9950371552065982},
         // The differences are formed in double and only then rounded: far
         // from the origin the corners alone would not survive single

@@ -15,8 +15,7 @@ namespace {
 
 // A bumpy grid whose every point is distinct and off the plane, so any
 // wrong triple of points gives a different normal.
-std::vector<Point3D> Grid(int rows, int columns)
-{
+std::vector<Point3D> Grid(int rows, int columns) {
     std::vector<Point3D> points;
     for (int r = 0; r < rows; ++r)
         for (int j = 0; j < columns; ++j)
@@ -24,13 +23,11 @@ std::vector<Point3D> Grid(int rows, int columns)
     return points;
 }
 
-Call MeshNormal(const std::vector<Point3D> &p, int i, int columns)
-{
+Call MeshNormal(const std::vector<Point3D> &p, int i, int columns) {
     return Normal(FacetNormal(p[i], p[i + 1], p[i + columns]));
 }
 
-TEST(DrawQuadMesh, TwoByThreeSendsAFreshNormalBeforeEachVertexPair)
-{
+TEST(DrawQuadMesh, TwoByThreeSendsAFreshNormalBeforeEachVertexPair) {
     auto &rec = FreshRecord();
     const auto p = Grid(2, 3);
     vorn::DrawQuadMesh(2, 3, 6, GL_LINE, p.data());
@@ -50,8 +47,7 @@ TEST(DrawQuadMesh, TwoByThreeSendsAFreshNormalBeforeEachVertexPair)
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawQuadMesh, IndexLimitZeroDrawsTheFirstStripWithTheStartingNormalOnly)
-{
+TEST(DrawQuadMesh, IndexLimitZeroDrawsTheFirstStripWithTheStartingNormalOnly) {
     auto &rec = FreshRecord();
     const auto p = Grid(3, 3);
     vorn::DrawQuadMesh(3, 3, 0, GL_FILL, p.data());
@@ -71,8 +67,7 @@ TEST(DrawQuadMesh, IndexLimitZeroDrawsTheFirstStripWithTheStartingNormalOnly)
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawQuadMesh, IndexLimitFiveOverFourRowsStopsAfterTheSecondStrip)
-{
+TEST(DrawQuadMesh, IndexLimitFiveOverFourRowsStopsAfterTheSecondStrip) {
     auto &rec = FreshRecord();
     const auto p = Grid(4, 3);
     vorn::DrawQuadMesh(4, 3, 5, GL_FILL, p.data());
@@ -106,8 +101,7 @@ TEST(DrawQuadMesh, IndexLimitFiveOverFourRowsStopsAfterTheSecondStrip)
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawQuadMesh, IndexLimitAtTheLastIndexOrTheCountLightsEveryPair)
-{
+TEST(DrawQuadMesh, IndexLimitAtTheLastIndexOrTheCountLightsEveryPair) {
     const int rows = 4, columns = 5;
     const auto p = Grid(rows, columns);
     for (int limit : {rows * columns - 1, rows * columns}) {
@@ -133,10 +127,13 @@ struct EmptyMeshCase {
     int emptyStrips;
 };
 
+void PrintTo(const EmptyMeshCase &c, std::ostream *out) {
+    *out << c.rows << " x " << c.columns << ", IndexLimit " << c.indexLimit;
+}
+
 class EmptyMeshes : public testing::TestWithParam<EmptyMeshCase> {};
 
-TEST_P(EmptyMeshes, SetTheModeAndFlushAroundEmptyOrNoStrips)
-{
+TEST_P(EmptyMeshes, SetTheModeAndFlushAroundEmptyOrNoStrips) {
     const EmptyMeshCase c = GetParam();
     auto &rec = FreshRecord();
     // Nothing is read from the points in any of these; a null array proves it.
@@ -147,19 +144,18 @@ TEST_P(EmptyMeshes, SetTheModeAndFlushAroundEmptyOrNoStrips)
         expected.push_back(End());
     }
     expected.push_back(Flush());
-    EXPECT_EQ(rec.calls, expected) << c.rows << " x " << c.columns << " limit " << c.indexLimit;
+    EXPECT_EQ(rec.calls, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EmptyMeshes,
-                         testing::Values(EmptyMeshCase{1, 3, 3, 0},   // one row: no strip
-                                         EmptyMeshCase{0, 3, 0, 0},   // no rows
-                                         EmptyMeshCase{-4, 3, 9, 0},  // negative rows
-                                         EmptyMeshCase{3, 0, 9, 2},   // no columns
-                                         EmptyMeshCase{3, -2, 9, 2},  // negative columns
+                         testing::Values(EmptyMeshCase{1, 3, 3, 0},    // one row: no strip
+                                         EmptyMeshCase{0, 3, 0, 0},    // no rows
+                                         EmptyMeshCase{-4, 3, 9, 0},   // negative rows
+                                         EmptyMeshCase{3, 0, 9, 2},    // no columns
+                                         EmptyMeshCase{3, -2, 9, 2},   // negative columns
                                          EmptyMeshCase{3, 3, -1, 0})); // negative limit
 
-TEST(DrawQuadMesh, IndicesPast32767DoNotWrap)
-{
+TEST(DrawQuadMesh, IndicesPast32767DoNotWrap) {
     // 40000 points: the upper rail reaches indices that a 16-bit index
     // would wrap to negative numbers.
     const int columns = 20000;
@@ -182,22 +178,18 @@ TEST(DrawQuadMesh, IndicesPast32767DoNotWrap)
 const std::vector<Point3D> SixPointStrip = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0},
                                             {1, 1, 0}, {2, 0, 0}, {2, 1, 0}};
 
-TEST(DrawQuadStrip, SixPointsSendAlternatingNormalsBeforeTheFirstThreeVertices)
-{
+TEST(DrawQuadStrip, SixPointsSendAlternatingNormalsBeforeTheFirstThreeVertices) {
     auto &rec = FreshRecord();
     vorn::DrawQuadStrip(6, GL_FILL, SixPointStrip.data());
     const auto &p = SixPointStrip;
-    const Calls expected = {PolygonMode(GL_FILL), Begin(GL_QUAD_STRIP),
-                            Normal(0, 0, -1),     Vertex(p[0]),
-                            Normal(0, 0, 1),      Vertex(p[1]),
-                            Normal(0, 0, -1),     Vertex(p[2]),
-                            Vertex(p[3]),         Vertex(p[4]),
-                            Vertex(p[5]),         End()};
+    const Calls expected = {PolygonMode(GL_FILL), Begin(GL_QUAD_STRIP), Normal(0, 0, -1),
+                            Vertex(p[0]),         Normal(0, 0, 1),      Vertex(p[1]),
+                            Normal(0, 0, -1),     Vertex(p[2]),         Vertex(p[3]),
+                            Vertex(p[4]),         Vertex(p[5]),         End()};
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawQuadStrip, FourPointsSendOneNormalThreeSendNone)
-{
+TEST(DrawQuadStrip, FourPointsSendOneNormalThreeSendNone) {
     const std::vector<Point3D> p = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0.5}};
     auto &rec = FreshRecord();
     vorn::DrawQuadStrip(4, GL_LINE, p.data());
@@ -207,81 +199,86 @@ TEST(DrawQuadStrip, FourPointsSendOneNormalThreeSendNone)
 
     FreshRecord();
     vorn::DrawQuadStrip(3, GL_LINE, p.data());
-    expected = {PolygonMode(GL_LINE), Begin(GL_QUAD_STRIP), Vertex(p[0]), Vertex(p[1]),
-                Vertex(p[2]),         End()};
+    expected = {PolygonMode(GL_LINE), Begin(GL_QUAD_STRIP), Vertex(p[0]),
+                Vertex(p[1]),         Vertex(p[2]),         End()};
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawPolygon, FourPointsInGivenOrderAsOneQuadStripWithoutNormal)
-{
+TEST(DrawPolygon, FourPointsInGivenOrderAsOneQuadStripWithoutNormal) {
     const std::vector<Point3D> p = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
     auto &rec = FreshRecord();
     vorn::DrawPolygon(4, GL_FILL, p.data());
-    const Calls expected = {PolygonMode(GL_FILL), Begin(GL_QUAD_STRIP), Vertex(p[0]),
-                            Vertex(p[1]),         Vertex(p[2]),         Vertex(p[3]),
-                            End()};
+    const Calls expected = {PolygonMode(GL_FILL), Begin(GL_QUAD_STRIP), Vertex(p[0]), Vertex(p[1]),
+                            Vertex(p[2]),         Vertex(p[3]),         End()};
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawFace, ATriangleAtAnOffsetIsOneFlatPolygonInsideAPushPop)
-{
+TEST(DrawFace, ATriangleAtAnOffsetIsOneFlatPolygonInsideAPushPop) {
     const VornFace3 corners = {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}};
     auto &rec = FreshRecord();
     vorn::DrawFace3(10, 0, 0, corners, GL_FILL);
-    const Calls expected = {PushMatrix(),          Translated(10, 0, 0), PolygonMode(GL_FILL),
-                            Begin(GL_POLYGON),     Normal(0, 0, 1),      Vertex(0, 0, 0),
-                            Vertex(1, 0, 0),       Vertex(0, 1, 0),      End(),
+    const Calls expected = {PushMatrix(),      Translated(10, 0, 0), PolygonMode(GL_FILL),
+                            Begin(GL_POLYGON), Normal(0, 0, 1),      Vertex(0, 0, 0),
+                            Vertex(1, 0, 0),   Vertex(0, 1, 0),      End(),
                             PopMatrix()};
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawFace, AQuadrilateralTakesItsNormalFromTheFirstThreeCorners)
-{
+TEST(DrawFace, AQuadrilateralTakesItsNormalFromTheFirstThreeCorners) {
     // The fourth corner is off the plane of the first three; it does not
     // change the normal.
     const VornFace4 corners = {{{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 5}}};
     auto &rec = FreshRecord();
     vorn::DrawFace4(-1, 2, 3.5, corners, GL_POINT);
-    const Calls expected = {PushMatrix(),      Translated(-1, 2, 3.5), PolygonMode(GL_POINT),
-                            Begin(GL_POLYGON), Normal(1, 0, 0),        Vertex(corners.P[0]),
-                            Vertex(corners.P[1]), Vertex(corners.P[2]), Vertex(corners.P[3]),
-                            End(),             PopMatrix()};
+    const Calls expected = {PushMatrix(),
+                            Translated(-1, 2, 3.5),
+                            PolygonMode(GL_POINT),
+                            Begin(GL_POLYGON),
+                            Normal(1, 0, 0),
+                            Vertex(corners.P[0]),
+                            Vertex(corners.P[1]),
+                            Vertex(corners.P[2]),
+                            Vertex(corners.P[3]),
+                            End(),
+                            PopMatrix()};
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawPolyLine, ALineStripThroughThePointsWithoutModeOrNormal)
-{
+TEST(DrawPolyLine, ALineStripThroughThePointsWithoutModeOrNormal) {
     const std::vector<Point3D> p = {{0, 0, 0}, {1, 2, 3}, {4, 5, 6}};
     auto &rec = FreshRecord();
     vorn::DrawPolyLine(3, p.data());
-    const Calls expected = {Begin(GL_LINE_STRIP), Vertex(p[0]), Vertex(p[1]), Vertex(p[2]),
+    const Calls expected = {Begin(GL_LINE_STRIP), Vertex(p[0]), Vertex(p[1]), Vertex(p[2]), End()};
+    EXPECT_EQ(rec.calls, expected);
+}
+
+TEST(DrawLineTest, TheWindowAdvancesByOneValue) {
+    const double values[] = {1, 2, 3, 4, 5};
+    auto &rec = FreshRecord();
+    vorn::DrawLineTest(3, values);
+    const Calls expected = {Begin(GL_TRIANGLES), Vertex(1, 2, 3), Vertex(2, 3, 4), Vertex(3, 4, 5),
                             End()};
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawLineTest, TheWindowAdvancesByOneValue)
-{
-    const double values[] = {1, 2, 3, 4, 5};
-    auto &rec = FreshRecord();
-    vorn::DrawLineTest(3, values);
-    const Calls expected = {Begin(GL_TRIANGLES), Vertex(1, 2, 3), Vertex(2, 3, 4),
-                            Vertex(3, 4, 5), End()};
-    EXPECT_EQ(rec.calls, expected);
-}
-
 // Counts of zero or less: the empty pair, after the mode where there is one.
-TEST(PolygonPrimitives, CountsOfZeroOrLessGiveAnEmptyPair)
-{
+TEST(PolygonPrimitives, CountsOfZeroOrLessGiveAnEmptyPair) {
     for (int16_t count : {0, -1, -32768}) {
         auto &rec = FreshRecord();
         vorn::DrawQuadStrip(count, GL_LINE, nullptr);
         vorn::DrawPolygon(count, GL_FILL, nullptr);
         vorn::DrawPolyLine(count, nullptr);
         vorn::DrawLineTest(count, nullptr);
-        const Calls expected = {PolygonMode(GL_LINE), Begin(GL_QUAD_STRIP), End(),
-                                PolygonMode(GL_FILL), Begin(GL_QUAD_STRIP), End(),
-                                Begin(GL_LINE_STRIP), End(),
-                                Begin(GL_TRIANGLES),  End()};
+        const Calls expected = {PolygonMode(GL_LINE),
+                                Begin(GL_QUAD_STRIP),
+                                End(),
+                                PolygonMode(GL_FILL),
+                                Begin(GL_QUAD_STRIP),
+                                End(),
+                                Begin(GL_LINE_STRIP),
+                                End(),
+                                Begin(GL_TRIANGLES),
+                                End()};
         EXPECT_EQ(rec.calls, expected) << "count " << count;
     }
 }

@@ -19,14 +19,17 @@ const vorn::QuadricPlacement At = {10, -2, 3.5, 90, 0, 0, 1};
 
 struct ShapeCase {
     const char *name;
-    std::function<void()> draw; // draws with At, GLU_INSIDE and GLU_LINE
+    std::function<void()> draw;    // draws with At, GLU_INSIDE and GLU_LINE
     std::vector<double> shapeArgs; // after the quadric's serial
 };
 
+void PrintTo(const ShapeCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
 class QuadricShapes : public testing::TestWithParam<ShapeCase> {};
 
-TEST_P(QuadricShapes, IssueTheirCallsAroundOneQuadricOfTheirOwn)
-{
+TEST_P(QuadricShapes, IssueTheirCallsAroundOneQuadricOfTheirOwn) {
     const ShapeCase &c = GetParam();
     auto &rec = FreshRecord();
     c.draw();
@@ -54,8 +57,7 @@ TEST_P(QuadricShapes, IssueTheirCallsAroundOneQuadricOfTheirOwn)
     EXPECT_EQ(rec.liveQuadrics, 0);
 }
 
-TEST_P(QuadricShapes, IssueNothingMoreWhenGluCannotMakeTheQuadric)
-{
+TEST_P(QuadricShapes, IssueNothingMoreWhenGluCannotMakeTheQuadric) {
     auto &rec = FreshRecord();
     rec.quadricCreationFails = true;
     GetParam().draw();
@@ -64,18 +66,21 @@ TEST_P(QuadricShapes, IssueNothingMoreWhenGluCannotMakeTheQuadric)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, QuadricShapes,
-    testing::Values(
-        ShapeCase{"gluSphere",
-                  [] { vorn::DrawSphere(At, 2.5, 16, -3, GLU_INSIDE, GLU_LINE); },
-                  {2.5, 16, -3}},
-        ShapeCase{"gluCylinder",
-                  [] { vorn::DrawCylinder(At, 3, 1, 7, 12, 4, GLU_INSIDE, GLU_LINE); },
-                  {3, 1, 7, 12, 4}},
-        ShapeCase{"gluDisk", [] { vorn::DrawDisk(At, 1, 4, 20, 2, GLU_INSIDE, GLU_LINE); },
-                  {1, 4, 20, 2}},
-        ShapeCase{"gluPartialDisk",
-                  [] { vorn::DrawPartialDisk(At, 0.5, 6, 30, 3, 45, 270, GLU_INSIDE, GLU_LINE); },
-                  {0.5, 6, 30, 3, 45, 270}}),
+    testing::Values(ShapeCase{"gluSphere",
+                              [] { vorn::DrawSphere(At, 2.5, 16, -3, GLU_INSIDE, GLU_LINE); },
+                              {2.5, 16, -3}},
+                    ShapeCase{"gluCylinder",
+                              [] { vorn::DrawCylinder(At, 3, 1, 7, 12, 4, GLU_INSIDE, GLU_LINE); },
+                              {3, 1, 7, 12, 4}},
+                    ShapeCase{"gluDisk",
+                              [] { vorn::DrawDisk(At, 1, 4, 20, 2, GLU_INSIDE, GLU_LINE); },
+                              {1, 4, 20, 2}},
+                    ShapeCase{"gluPartialDisk",
+                              [] {
+                                  vorn::DrawPartialDisk(At, 0.5, 6, 30, 3, 45, 270, GLU_INSIDE,
+                                                        GLU_LINE);
+                              },
+                              {0.5, 6, 30, 3, 45, 270}}),
     [](const testing::TestParamInfo<ShapeCase> &info) { return std::string(info.param.name); });
 
 struct MaterialCase {
@@ -83,10 +88,13 @@ struct MaterialCase {
     double r, g, b;
 };
 
+void PrintTo(const MaterialCase &c, std::ostream *out) {
+    *out << "DrawMaterial(" << c.red << ", " << c.blue << ", " << c.green << ")";
+}
+
 class Materials : public testing::TestWithParam<MaterialCase> {};
 
-TEST_P(Materials, SetAmbientAndDiffuseOfBothFacesInRedGreenBlueOrder)
-{
+TEST_P(Materials, SetAmbientAndDiffuseOfBothFacesInRedGreenBlueOrder) {
     const MaterialCase c = GetParam();
     auto &rec = FreshRecord();
     vorn::DrawMaterial(c.red, c.blue, c.green);

@@ -1,4 +1,5 @@
-// The scene the demo records: one object per kind of primitive.
+// The scene the demo records: a lit landscape with a plaza that uses every
+// drawing primitive, one object for each part of the scene.
 #pragma once
 
 #include "library_loader.h"
