@@ -248,77 +248,123 @@ VORN_API void ClearAllObjects(void);
 /* ---- Polygon primitives ------------------------------------------------- */
 /*
  * Called between StartObject and EndObject, their commands are recorded
- * into the object; with no object open they draw at once. The polygon mode
- * they set and the normal they send are not restored: they carry over to
- * everything drawn later. Normals come from three points: the side from
- * which A, B, C run counterclockwise. Counts of zero or less draw nothing.
- * Without an open viewer they change nothing and report nothing.
- * Errors: VORN_INVALID_ARGUMENT (the array is NULL or shorter than the
- * counts need; nothing is drawn), VORN_WRONG_THREAD.
+ * into the object; with no object open they draw at once. All of them run
+ * on the GUI thread.
+ *
+ * State they leave behind. The polygon mode (Mode: VORN_POINT, VORN_LINE
+ * or VORN_FILL, for both faces, passed to OpenGL unchanged) and the last
+ * normal sent are not restored: they carry over to everything drawn later,
+ * in this object, in later objects (the quadrics included) and in the next
+ * frame, until a primitive sets them again. An invalid Mode leaves the
+ * previous polygon mode in force; the geometry is still drawn.
+ *
+ * Normals. A facet normal from three points A, B, C points to the side
+ * from which they run counterclockwise. It is computed with single-
+ * precision differences and length, so it is of unit length only to about
+ * 1e-7; three equal or collinear points give (0, 0, 0).
+ *
+ * Arrays. Points and Values are the address of element 0; PointsHigh and
+ * ValuesHigh are the highest valid index (element count - 1; negative for
+ * an empty array). Each function states how many elements its counts
+ * read. When the array is NULL or holds fewer, the call issues nothing at
+ * all (not even the polygon mode) and reports VORN_INVALID_ARGUMENT; this
+ * check is made whether or not a viewer is open. Counts that read nothing
+ * accept a NULL array.
+ *
+ * Counts of zero or less draw an empty primitive: the polygon mode is
+ * still set where the function has one. Without an open viewer a call
+ * changes nothing and reports nothing (short arrays aside).
+ * Errors: VORN_INVALID_ARGUMENT, VORN_WRONG_THREAD (nothing is done).
  */
 
 /*
- * DrawQuadMesh: a grid of Rows x Columns points (16-bit each), row by row,
- * drawn as Rows - 1 quad strips; strip s joins row s - 1 to row s. A
- * normal precedes every vertex pair; point indices below IndexLimit
- * (16-bit) get a fresh facet normal, the others repeat the last one, and
- * strips stop once an index beyond IndexLimit has been used. Pass
- * Rows x Columns as IndexLimit to light every quad. Mode: VORN_POINT,
- * VORN_LINE or VORN_FILL for both faces. Reads Rows x Columns points.
+ * DrawQuadMesh: a grid of Rows x Columns points (16-bit each) given row by
+ * row (point (r, j) is element r x Columns + j), drawn as Rows - 1 quad
+ * strips; strip s joins row s - 1 to row s. A normal precedes every vertex
+ * pair: for a lower point index i below IndexLimit (16-bit) a fresh facet
+ * normal of the points i, i + 1 and i + Columns; otherwise the last one
+ * again, (0, 0, 1) at first. A strip is drawn only while the highest point
+ * index used so far is not beyond IndexLimit; once one is skipped, so are
+ * all later ones. Pass Rows x Columns as IndexLimit to light every quad;
+ * 0 draws the first strip with the normal (0, 0, 1); a negative limit
+ * draws no strip. Ends with glFlush, which acts at once and is not
+ * recorded. Reads Rows x Columns points when Rows > 1 and Columns > 0,
+ * none otherwise (whatever IndexLimit is). Rows of 1 or less draw no
+ * strip; Columns of 0 or less draw Rows - 1 empty strips.
  */
 VORN_API void DrawQuadMesh(int32_t Rows, int32_t Columns, int32_t IndexLimit, uint32_t Mode,
                            const VornPoint3D *Points, int32_t PointsHigh);
 
 /*
- * DrawQuadStrip: Count (16-bit) points as one quad strip; a facet normal
- * from points j, j+1, j+2 precedes each of the first Count - 3 vertices.
- * Reads Count points.
+ * DrawQuadStrip: Count (16-bit) points as one quad strip. Before each of
+ * the first Count - 3 vertices j goes the facet normal of the points j,
+ * j + 1, j + 2; the last three vertices keep the normal sent last, and a
+ * strip of three or fewer points sends none (it is lit with whatever
+ * normal is current). Points that alternate between two rails give
+ * normals of alternating sign. Reads Count points.
  */
 VORN_API void DrawQuadStrip(int32_t Count, uint32_t Mode, const VornPoint3D *Points,
                             int32_t PointsHigh);
 
 /*
- * DrawPolygon: Count (16-bit) points in strip order, pairs across the
- * shape (A, B, C, D make the quad A, B, D, C), no normal. Reads Count
- * points.
+ * DrawPolygon: Count (16-bit) points as one quad strip, not a polygon: the
+ * points go in pairs across the shape (A, B, C, D make the quad A, B, D,
+ * C). No normal is sent. Reads Count points.
  */
 VORN_API void DrawPolygon(int32_t Count, uint32_t Mode, const VornPoint3D *Points,
                           int32_t PointsHigh);
 
 /*
- * DrawFace3, DrawFace4: a flat polygon of three or four corners given
- * relative to the offset (X, Y, Z), with one normal from its first three
- * corners. The modelview matrix is the same afterwards.
+ * DrawFace3, DrawFace4: one flat polygon of three or four corners, given
+ * relative to the offset (X, Y, Z), with a single normal from its first
+ * three corners. The translation is pushed and popped: the modelview
+ * matrix is the same afterwards. The corners are passed by value; there is
+ * no array to check.
  */
 VORN_API void DrawFace3(double X, double Y, double Z, VornFace3 Points, uint32_t Mode);
 VORN_API void DrawFace4(double X, double Y, double Z, VornFace4 Points, uint32_t Mode);
 
 /*
- * DrawPolyLine: a connected line through Count (16-bit) points. No polygon
- * mode, no normal. Reads Count points.
+ * DrawPolyLine: a connected line through Count (16-bit) points. Sets no
+ * polygon mode and sends no normal. Reads Count points.
  */
 VORN_API void DrawPolyLine(int32_t Count, const VornPoint3D *Points, int32_t PointsHigh);
 
 /*
- * DrawLineTest: triangles from a flat run of doubles; vertex k is
- * (Values[k], Values[k+1], Values[k+2]), a window that advances by one
- * value. Count (16-bit) vertices, each three making a triangle. Reads
- * Count + 2 values.
+ * DrawLineTest: triangles from a flat run of doubles. Vertex k is
+ * (Values[k], Values[k+1], Values[k+2]): the window advances by one value,
+ * not three, so neighbouring vertices share two coordinates. Count
+ * (16-bit) vertices; each three make a triangle and a remainder of one or
+ * two is dropped. Sets no polygon mode and sends no normal. Reads
+ * Count + 2 values when Count > 0.
  */
 VORN_API void DrawLineTest(int32_t Count, const double *Values, int32_t ValuesHigh);
 
 /* ---- Quadric primitives and material ------------------------------------ */
 /*
  * The four shapes are GLU quadrics in their own frame (sphere centred on
- * the origin; cylinder along +Z from z = 0, no caps; disks in z = 0). Each
- * is placed by a rotation of Angle degrees about the axis (AxisX, AxisY,
- * AxisZ) applied after the translation (X, Y, Z): a point p lands at
- * R * (p + (X, Y, Z)). Slices, Stacks and Loops are 16-bit.
- * Orientation: VORN_GLU_OUTSIDE or VORN_GLU_INSIDE. DrawStyle:
- * VORN_GLU_POINT, _LINE, _FILL or _SILHOUETTE; a filled shape follows the
- * polygon mode last set by a polygon primitive. The modelview matrix is
- * the same afterwards. Without an open viewer they change nothing.
- * Errors: VORN_WRONG_THREAD.
+ * the origin; cylinder along +Z from z = 0 with BaseRadius to z = Height
+ * with TopRadius, no caps; disks in the plane z = 0 around the origin;
+ * partial-disk angles in degrees as GLU defines them).
+ *
+ * Placement: the rotation of Angle degrees about the axis (AxisX, AxisY,
+ * AxisZ) through the origin is applied after the translation (X, Y, Z), so
+ * a point p lands at R * (p + (X, Y, Z)): the shape's origin goes to
+ * R * (X, Y, Z), not to (X, Y, Z). A sphere at (10, 0, 0) turned 90
+ * degrees about Z is centred at (0, 10, 0). The modelview matrix is the
+ * same afterwards.
+ *
+ * Slices, Stacks and Loops are 16-bit. Orientation: VORN_GLU_OUTSIDE or
+ * VORN_GLU_INSIDE. DrawStyle: VORN_GLU_POINT, _LINE, _FILL or _SILHOUETTE;
+ * a filled shape is drawn in the polygon mode a polygon primitive last
+ * set, so after VORN_LINE it shows as outlines. Values GLU rejects are
+ * left to GLU. Normals are smooth, with no texture coordinates.
+ *
+ * Each call uses a GLU quadric object of its own and releases it before
+ * returning; if GLU cannot make one, the call draws nothing. Recorded into
+ * an object is the geometry, not the quadric object.
+ * Without an open viewer they change nothing and report nothing.
+ * Errors: VORN_WRONG_THREAD (nothing is done).
  */
 VORN_API void DrawSphere(double X, double Y, double Z, double Angle, double AxisX, double AxisY,
                          double AxisZ, double Radius, int32_t Slices, int32_t Stacks,
@@ -337,9 +383,14 @@ VORN_API void DrawPartialDisk(double X, double Y, double Z, double Angle, double
 
 /*
  * DrawMaterial: the ambient and diffuse colour of both faces for all that
- * is drawn afterwards. Note the order: red, BLUE, green, 16-bit each; 500
- * is full intensity (component x 0.002), not clamped by the library.
- * Without an open viewer it changes nothing. Errors: VORN_WRONG_THREAD.
+ * is drawn afterwards, in this object and in later ones and frames, until
+ * the next DrawMaterial. Note the order: red, BLUE, green, 16-bit each.
+ * Each component is scaled by 0.002 and rounded to single precision (500
+ * is 1.0, 255 is 0.51 as a float); the library does not clamp, so 1000
+ * gives 2.0 and negative components negative values. Alpha is 1.0;
+ * specular, emission and shininess stay at OpenGL's defaults.
+ * Without an open viewer it changes nothing.
+ * Errors: VORN_WRONG_THREAD (nothing is done).
  */
 VORN_API void DrawMaterial(int32_t Red, int32_t Blue, int32_t Green);
 
