@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <unistd.h>
 
 namespace hosttest {
 
@@ -66,14 +67,34 @@ bool Near(const Rgb &a, const Rgb &b, int tolerance)
 
 namespace {
 
-// Calls act(window) for every window under window titled title.
+// Whether Qt marked window as made by this process: other programs on the
+// same display may show windows of the same title.
+bool OwnedByThisProcess(Display *display, Window window)
+{
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, remaining = 0;
+    unsigned char *data = nullptr;
+    bool ours = false;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &items, &remaining, &data) == Success &&
+        data != nullptr) {
+        ours = items == 1 && *reinterpret_cast<unsigned long *>(data) ==
+                                 static_cast<unsigned long>(getpid());
+        XFree(data);
+    }
+    return ours;
+}
+
+// Calls act(window) for every window of ours under window titled title.
 int ForEachTitled(Display *display, Window window, const char *title,
                   const std::function<void(Window)> &act)
 {
     int found = 0;
     char *name = nullptr;
     if (XFetchName(display, window, &name) != 0 && name != nullptr) {
-        if (std::string(name) == title) {
+        if (std::string(name) == title && OwnedByThisProcess(display, window)) {
             act(window);
             ++found;
         }
@@ -90,14 +111,19 @@ int ForEachTitled(Display *display, Window window, const char *title,
     return found;
 }
 
+// Windows of other clients may vanish while the tree is walked.
+int IgnoreXErrors(Display *, XErrorEvent *) { return 0; }
+
 int WithTitled(const char *title, const std::function<void(Display *, Window)> &act)
 {
     Display *display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return 0;
+    auto *previous = XSetErrorHandler(IgnoreXErrors);
     const int found = ForEachTitled(display, DefaultRootWindow(display), title,
                                     [&](Window w) { act(display, w); });
     XSync(display, False);
+    XSetErrorHandler(previous);
     XCloseDisplay(display);
     return found;
 }
