@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QThread>
 
+#include <algorithm>
+
 namespace vorn {
 
 bool EditorFormsCanShow() {
@@ -74,7 +76,11 @@ QLabel *EditorForm::MakeLabel(QWidget *parent, const char *name, const QString &
                               const QRect &geometry) {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
+    // Sized to their text like the toolkit's self-sizing labels: never
+    // narrower than the layout asks, but wide enough for the caption in the
+    // font at hand.
+    label->setGeometry(geometry.x(), geometry.y(),
+                       std::max(geometry.width(), label->sizeHint().width()), geometry.height());
     return label;
 }
 

@@ -43,7 +43,8 @@ class EditorForm : public QDialog {
         connect(sender, signal, this, [handler] { platform::RunEventHandler(handler); });
     }
 
-    // Controls at a pixel rectangle of parent (left, top, width, height).
+    // Controls at a pixel rectangle of parent (left, top, width, height);
+    // a label widens to its caption where the font needs more room.
     static QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption,
                                    const QRect &geometry);
     static QLineEdit *MakeEdit(QWidget *parent, const char *name, const QRect &geometry,

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace dialogtest {
 namespace {
 
@@ -133,7 +135,14 @@ void ExpectControls(QWidget &form, const std::vector<ControlSpec> &table) {
         EXPECT_STREQ(widget->metaObject()->className(), row.className);
         ASSERT_NE(widget->parentWidget(), nullptr);
         EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(row.parent));
-        EXPECT_EQ(widget->geometry(), row.geometry);
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            // Labels size themselves to their caption, never below the table.
+            QRect expected = row.geometry;
+            expected.setWidth(std::max(expected.width(), label->sizeHint().width()));
+            EXPECT_EQ(widget->geometry(), expected);
+        } else {
+            EXPECT_EQ(widget->geometry(), row.geometry);
+        }
         if (row.caption != nullptr) {
             EXPECT_EQ(CaptionOf(widget), QString::fromLatin1(row.caption));
         }

@@ -64,7 +64,7 @@ struct ControlSpec {
     const char *name;
     const char *className; // QPushButton, QLineEdit, ...
     const char *parent;    // object name of the parent widget
-    QRect geometry;        // relative to the parent
+    QRect geometry;        // relative to the parent; a label may be wider
     const char *caption;   // button or label text, group box title; nullptr: none
 };
 
