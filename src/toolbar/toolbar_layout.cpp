@@ -37,15 +37,11 @@ ButtonPlacement PlaceToolbarButtons(int outerWidth, int buttonCount, int buttonW
     return placement;
 }
 
-bool RefusedSizeMemory::ShouldAsk(int current, int target, bool reported) {
-    if (current == target) {
-        if (reported)
-            m_askedFrom = m_asked = -1;
+bool SizeRequest::ShouldAsk(int current, int target, bool kept) {
+    if (current == target)
         return false;
-    }
-    if (current == m_askedFrom && target == m_asked)
+    if (kept && target == m_asked)
         return false;
-    m_askedFrom = current;
     m_asked = target;
     return true;
 }

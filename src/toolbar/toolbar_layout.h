@@ -29,20 +29,19 @@ struct ButtonPlacement {
 ButtonPlacement PlaceToolbarButtons(int outerWidth, int buttonCount, int buttonWidth,
                                     int buttonHeight);
 
-// Remembers a size asked for and not granted. A window manager that
-// refuses a size answers with the size the window keeps; asking again for
-// the same thing from the same size would ping-pong with it for ever.
-class RefusedSizeMemory {
+// One dimension of the outer size, as the layout asks the window system
+// for it. A window manager may refuse a size (a minimum size of its own,
+// say) and answer with the size the window keeps; asking again for the
+// same thing would ping-pong with it for as long as the window is open.
+class SizeRequest {
   public:
-    // Whether a run at `current` should ask for `target`; `reported` says
-    // the window system itself gave `current` (not our own request, which
-    // the toolkit takes as granted until the window system answers). An
-    // ask is remembered; a reported size that needs nothing forgets, so a
-    // later resize by the user to the same size asks again.
-    bool ShouldAsk(int current, int target, bool reported);
+    // Whether to ask for `target` while the window has `current`.
+    // `kept`: the window system has just reported this dimension as it
+    // was before, in answer to a request; if that request was `target`,
+    // it was refused and the layout works with `current` instead.
+    bool ShouldAsk(int current, int target, bool kept);
 
   private:
-    int m_askedFrom = -1;
     int m_asked = -1;
 };
 

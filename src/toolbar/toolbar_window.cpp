@@ -97,16 +97,12 @@ void TfrmAttrToolbar3::SetOuterHeight(int height) {
     resize(width(), std::max(1, height - m.top() - m.bottom()));
 }
 
-void TfrmAttrToolbar3::FormResize(bool reported) {
+void TfrmAttrToolbar3::FormResize(KeptDimensions kept) {
     m_laidOutMargins = FrameMargins();
     const int outerWidth = frameGeometry().width();
     const int targetWidth = ToolbarTargetWidth(outerWidth);
-    if (m_refusedWidth.ShouldAsk(outerWidth, targetWidth, reported)) {
+    if (m_widthRequest.ShouldAsk(outerWidth, targetWidth, kept.width))
         SetOuterWidth(targetWidth);
-        // From here on the size is our own request until the window
-        // system answers.
-        reported = false;
-    }
 
     // Each step reads the size anew: the nested run may have changed it,
     // and a refused width leaves the one the window really has.
@@ -117,20 +113,26 @@ void TfrmAttrToolbar3::FormResize(bool reported) {
         buttons[i]->move(placement.cells[i].left, placement.cells[i].top);
 
     const int outerHeight = frameGeometry().height();
-    if (m_refusedHeight.ShouldAsk(outerHeight, placement.outerHeight, reported))
+    if (m_heightRequest.ShouldAsk(outerHeight, placement.outerHeight, kept.height))
         SetOuterHeight(placement.outerHeight);
 }
 
 void TfrmAttrToolbar3::resizeEvent(QResizeEvent *event) {
-    const bool reported = event->spontaneous();
-    platform::RunEventHandler([&] { FormResize(reported); });
+    // A size from the window system comes with the size it last reported;
+    // our own requests count as granted until it answers.
+    KeptDimensions kept;
+    if (event->spontaneous()) {
+        kept.width = event->size().width() == event->oldSize().width();
+        kept.height = event->size().height() == event->oldSize().height();
+    }
+    platform::RunEventHandler([&] { FormResize(kept); });
 }
 
 // A window manager frames the window only after it is mapped, which moves
 // the client area: the outer size has grown without a resize.
 void TfrmAttrToolbar3::moveEvent(QMoveEvent *) {
     if (FrameMargins() != m_laidOutMargins)
-        platform::RunEventHandler([&] { FormResize(true); });
+        platform::RunEventHandler([&] { FormResize(); });
 }
 
 void TfrmAttrToolbar3::closeEvent(QCloseEvent *event) {
@@ -163,7 +165,7 @@ void TfrmAttrToolbar3::ShowModeless() {
         throw Failure(VORN_PLATFORM_ERROR, "there is no screen to show the toolbar on");
     // The first layout comes before the placing, so the window is centred
     // at the size it keeps.
-    FormResize(false);
+    FormResize();
     const QRect area = screen->geometry();
     const QSize outer = frameGeometry().size();
     move(area.x() + (area.width() - outer.width()) / 2,

@@ -20,6 +20,13 @@ class QResizeEvent;
 
 namespace vorn {
 
+// What the window system said with a size change that runs the toolbar's
+// layout: which dimensions it reported as they were before.
+struct KeptDimensions {
+    bool width = false;
+    bool height = false;
+};
+
 class TfrmAttrToolbar3 : public QWidget {
     Q_OBJECT
 
@@ -48,9 +55,8 @@ class TfrmAttrToolbar3 : public QWidget {
 
     // The layout, run on every size change: snaps the outer width to whole
     // buttons, reflows the rows and fits the outer height. Its own size
-    // changes run it again, nested, before it goes on. `reported` says the
-    // current size came from the window system, not from our own request.
-    void FormResize(bool reported);
+    // changes run it again, nested, before it goes on.
+    void FormResize(KeptDimensions kept = {});
 
     // The bit buttons, in component order.
     QPushButton *BitBtn1 = nullptr;
@@ -81,8 +87,8 @@ class TfrmAttrToolbar3 : public QWidget {
     void SetOuterHeight(int height);
 
     platform::LibraryWindowToken m_windowToken;
-    RefusedSizeMemory m_refusedWidth;
-    RefusedSizeMemory m_refusedHeight;
+    SizeRequest m_widthRequest;
+    SizeRequest m_heightRequest;
     QMargins m_laidOutMargins;
     QEventLoop *m_modalLoop = nullptr;
 };

@@ -14,10 +14,19 @@ TEST(ToolbarTargetWidth, SnapsToWholeButtonsWithinTheLimits) {
         {328, 338}, // the designed width: 10 x 33 + 8
         {338, 338}, // settled
         {200, 206}, // 200 / 32 = 6
-        {206, 206},  {63, 41},   {64, 74},   {95, 74}, {96, 107},
-        {640, 668},  {668, 668}, {700, 668},           // 21 x 33 + 8 = 701, limited
-        {2000, 668}, {41, 41},   {40, 41},   {31, 40}, // 0 buttons give 8, limited to 40; the next
-                                                       // run makes it 41
+        {206, 206},
+        {63, 41},
+        {64, 74},
+        {95, 74},
+        {96, 107},
+        {640, 668},
+        {668, 668},
+        {700, 668}, // 21 x 33 + 8 = 701, limited
+        {2000, 668},
+        {41, 41},
+        {40, 41},
+        {31, 40}, // 0 buttons give 8, limited to 40; the next
+                  // run makes it 41
         {0, 40},
     };
     for (const Case &c : cases)
@@ -62,16 +71,16 @@ TEST(PlaceToolbarButtons, AWidthBelowOneButtonPutsEveryButtonOnARowOfItsOwn) {
     EXPECT_EQ(placement.outerHeight, 330 + 66 - 8);
 }
 
-TEST(RefusedSizeMemory, AsksOnceForWhatTheWindowSystemRefuses) {
-    RefusedSizeMemory memory;
-    EXPECT_TRUE(memory.ShouldAsk(60, 41, true));
+TEST(SizeRequest, DoesNotRepeatARequestTheWindowSystemRefused) {
+    SizeRequest request;
+    EXPECT_FALSE(request.ShouldAsk(41, 41, false)); // nothing to ask
+    EXPECT_TRUE(request.ShouldAsk(60, 41, false));
     // The window system kept 60: asking again would never end.
-    EXPECT_FALSE(memory.ShouldAsk(60, 41, true));
-    // Our own request counts as granted until answered; it forgets nothing.
-    EXPECT_FALSE(memory.ShouldAsk(41, 41, false));
-    EXPECT_FALSE(memory.ShouldAsk(60, 41, true));
-    // Another size asks, and so does the refused one after a settled size.
-    EXPECT_TRUE(memory.ShouldAsk(100, 107, true));
-    EXPECT_FALSE(memory.ShouldAsk(107, 107, true));
-    EXPECT_TRUE(memory.ShouldAsk(100, 107, true));
+    EXPECT_FALSE(request.ShouldAsk(60, 41, true));
+    EXPECT_FALSE(request.ShouldAsk(60, 41, true));
+    // A new size from the user asks again, refused before or not.
+    EXPECT_TRUE(request.ShouldAsk(60, 41, false));
+    EXPECT_TRUE(request.ShouldAsk(100, 107, false));
+    // Kept, but not in answer to this request: the user moved the other edge.
+    EXPECT_TRUE(request.ShouldAsk(100, 74, true));
 }

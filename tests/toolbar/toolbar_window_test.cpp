@@ -98,12 +98,20 @@ TEST_F(ToolbarWindow, SettlesAtWholeButtonsWhenResized) {
         int perRow;
     };
     const Case cases[] = {
-        {200, {206, 91}, 6},  {50, {41, 355}, 1},
-        {70, {74, 190}, 2},   {100, {107, 157}, 3},
-        {130, {140, 124}, 4}, {160, {173, 91}, 5},
-        {250, {239, 91}, 7},  {300, {305, 91}, 9},
-        {640, {668, 58}, 10}, {1000, {668, 58}, 10},
-        {340, {338, 58}, 10}, {30, {41, 355}, 1}, // below the lower limit: 40 first, then 41
+        {200, {206, 91}, 6},
+        {200, {206, 91}, 6}, // the same drag again snaps again
+        {50, {41, 355}, 1},
+        {70, {74, 190}, 2},
+        {100, {107, 157}, 3},
+        {130, {140, 124}, 4},
+        {160, {173, 91}, 5},
+        {250, {239, 91}, 7},
+        {300, {305, 91}, 9},
+        {640, {668, 58}, 10},
+        {1000, {668, 58}, 10},
+        {340, {338, 58}, 10},
+        {30, {41, 355}, 1}, // below the lower limit:
+                            // 40 first, then 41
         {328, {338, 58}, 10},
     };
     for (const Case &c : cases) {
@@ -116,9 +124,11 @@ TEST_F(ToolbarWindow, SettlesAtWholeButtonsWhenResized) {
 
 // A width the window refuses: the layout keeps the width it really has.
 TEST_F(ToolbarWindow, WorksWithTheWidthTheWindowReallyHas) {
-    form->setMaximumWidth(300);
-    UserResize(300);
-    EXPECT_TRUE(SettlesAt({300, 91}));
+    // 320 asks for 10 x 33 + 8 = 338, which the window may not have; at
+    // 320 only nine buttons fit in a row.
+    form->setMaximumWidth(320);
+    UserResize(320);
+    EXPECT_TRUE(SettlesAt({320, 91}));
     ExpectRows(9);
 }
 
