@@ -1,0 +1,28 @@
+// With no OpenGL available on the display the viewer still opens, shows no
+// frame, and every call stays harmless.
+#include "host_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace hosttest;
+
+TEST(NoContext, TheWindowOpensAndEveryCallIsHarmless)
+{
+    OpenGLViewport(0);
+    PumpFor(200);
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_EQ(WindowGeometry("VORN OpenGL Viewer").width, 648);
+
+    StartObject(1);
+    VornPoint3D points[2] = {{0, 0, 0}, {1, 1, 1}};
+    DrawPolyLine(2, points, 1);
+    EndObject();
+    EXPECT_EQ(GetObjectUsed(1), 0);
+    SetBackground(1, 2, 3);
+    RefreshView();
+    PumpFor(100);
+    CloseGLViewPort();
+    EXPECT_TRUE(TakeErrors().empty());
+    PumpFor(50);
+    EXPECT_EQ(WindowGeometry("VORN OpenGL Viewer").width, -1);
+}
