@@ -13,6 +13,7 @@
 
 class QAction;
 class QFileDialog;
+class QImage;
 class QMenu;
 class QOpenGLContext;
 
@@ -76,6 +77,12 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     void Copy1Click();
     void Save1Click();
     void Print1Click();
+
+    // Renders and shows a fresh frame and returns the client area's pixels
+    // as displayed, top row first (image_output.cpp).
+    QImage CaptureFrame();
+    // What the next Save proposes: "*.bmp" at first, then the name chosen last.
+    QString SaveDialog1FileName = QStringLiteral("*.bmp");
 
   protected:
     bool event(QEvent *event) override;

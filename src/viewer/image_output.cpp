@@ -1,0 +1,180 @@
+// The image commands: capture of the displayed frame, and its copy to the
+// clipboard, its save as a BMP file and its print across the page width.
+#include "viewer/image_output.h"
+
+#include "platform/bmp_encoder.h"
+#include "platform/clipboard.h"
+#include "platform/failure.h"
+#include "platform/printer.h"
+#include "scene/scene_settings.h"
+#include "viewer/modal_dialog.h"
+#include "viewer/palette.h"
+#include "viewer/print_geometry.h"
+#include "viewer/viewer_window.h"
+
+#include <QFileDialog>
+#include <QImage>
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScreen>
+
+#include <GL/gl.h>
+
+namespace vorn {
+namespace {
+
+constexpr int DibInfoHeaderSize = 40;
+
+// The picture as a bitmap of bitCount bits holds it: at 8 bits indexed into
+// the 3-3-2 table with which a palette screen shows the viewer's colours.
+QImage InBitCount(const QImage &picture, int bitCount) {
+    if (bitCount != 8)
+        return picture;
+    QVector<QRgb> table;
+    for (const PaletteEntry &e : BuildLogicalPalette({8, 3, 0, 3, 3, 2, 6}))
+        table.append(qRgb(e.peRed, e.peGreen, e.peBlue));
+    return picture.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+}
+
+QImage DibImage(const platform::Dib &dib, int width, int height, int bitCount) {
+    const int rowSize = platform::DibRowSize(bitCount, width);
+    const auto *bits = reinterpret_cast<const uchar *>(dib.bits.constData());
+    if (bitCount == 8) {
+        QImage indexed(bits, width, height, rowSize, QImage::Format_Indexed8);
+        QVector<QRgb> table;
+        const auto *entry =
+            reinterpret_cast<const uchar *>(dib.info.constData()) + DibInfoHeaderSize;
+        for (int i = 0; i < 256; ++i, entry += 4)
+            table.append(qRgb(entry[2], entry[1], entry[0])); // stored blue, green, red
+        indexed.setColorTable(table);
+        return indexed.mirrored(); // a deep copy, top row first
+    }
+    return QImage(bits, width, height, rowSize, QImage::Format_BGR888).mirrored();
+}
+
+void WriteFileReplacing(const QString &fileName, const QByteArray &bytes) {
+    // Written beside the target and renamed over it at the end, so a
+    // failure leaves neither a truncated file nor a half-replaced one.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Failure(VORN_PLATFORM_ERROR, QStringLiteral("Cannot create file \"%1\". %2")
+                                               .arg(fileName, file.errorString())
+                                               .toStdString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw Failure(VORN_PLATFORM_ERROR, QStringLiteral("Cannot write file \"%1\". %2")
+                                               .arg(fileName, file.errorString())
+                                               .toStdString());
+}
+
+int DisplayDepth(const QScreen *screen) {
+    return screen != nullptr ? screen->depth() : 24;
+}
+
+} // namespace
+
+bool ScreenNeedsPalette(const QScreen *screen) {
+    return screen != nullptr && screen->depth() <= 8;
+}
+
+void PrintBitmapStretched(QPainter &painter, int x, int y, int width, int height,
+                          const QImage &picture, bool paletteMode) {
+    const int bitCount = paletteMode ? 8 : 24;
+    const platform::Dib dib = platform::EncodeDib(InBitCount(picture, bitCount), bitCount);
+    const QImage image = DibImage(dib, picture.width(), picture.height(), bitCount);
+
+    painter.save();
+    // Without it Qt's PDF output stores the picture as a JPEG.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(QRect(x, y, width, height), image);
+    painter.restore();
+}
+
+QImage TfrmVornOpenGL::CaptureFrame() {
+    SceneSettings.ViewerWindowHandle = this;
+    QImage picture(width(), height(), QImage::Format_RGB888);
+    picture.fill(Qt::white); // the window's colour: all there is without a context
+    if (picture.isNull() || !MakeContextCurrent())
+        return picture;
+
+    // The same frame a paint draws, read back before the swap: the back
+    // buffer then surely holds it. The viewport is the outer size with its
+    // lower-left corner at the client area's, so the client area is the
+    // lower-left width x height of the framebuffer.
+    RenderFrame(*this);
+    GLint packAlignment = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &packAlignment);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4); // QImage rows are padded to 32 bits as well
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, picture.width(), picture.height(), GL_RGB, GL_UNSIGNED_BYTE, picture.bits());
+    glPixelStorei(GL_PACK_ALIGNMENT, packAlignment);
+    if (isExposed())
+        renderContext()->swapBuffers(this);
+    return std::move(picture).mirrored(); // GL's rows start at the bottom
+}
+
+void TfrmVornOpenGL::Copy1Click() {
+    const QImage picture = CaptureFrame();
+    platform::CopyImageToClipboard(picture);
+}
+
+void TfrmVornOpenGL::Save1Click() {
+    const QImage picture = CaptureFrame();
+
+    QFileDialog SaveDialog1;
+    SaveDialog1.setObjectName(QStringLiteral("SaveDialog1"));
+    // Our own dialog rather than the desktop's, the same on every desktop;
+    // the replacement of an existing file is not asked about.
+    SaveDialog1.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    SaveDialog1.setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1.setFileMode(QFileDialog::AnyFile);
+    SaveDialog1.setDirectory(QString());
+    SaveDialog1.setDefaultSuffix(QStringLiteral("bmp"));
+    SaveDialog1.setNameFilter(QStringLiteral("Bitmaps (*.bmp)"));
+    SaveDialog1.selectFile(SaveDialog1FileName);
+    if (ExecModal(SaveDialog1, *this) != QDialog::Accepted)
+        return;
+    const QStringList chosen = SaveDialog1.selectedFiles();
+    if (chosen.isEmpty())
+        return;
+    SaveDialog1FileName = chosen.first();
+
+    const int bitCount = platform::DibBitCountForDepth(DisplayDepth(screen()));
+    WriteFileReplacing(SaveDialog1FileName,
+                       platform::EncodeBmp(InBitCount(picture, bitCount), bitCount));
+}
+
+void TfrmVornOpenGL::Print1Click() {
+    const QImage picture = CaptureFrame();
+
+    QPrinter &printer = platform::Printer();
+    QPrintDialog PrintDialog1(&printer);
+    PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));
+    // No page range and no selection. Printing to a file stays: with no
+    // print queue installed it is the one printer on offer (a PDF file).
+    PrintDialog1.setOptions(QAbstractPrintDialog::PrintToFile |
+                            QAbstractPrintDialog::PrintShowPageSize);
+    if (ExecModal(PrintDialog1, *this) != QDialog::Accepted)
+        return;
+
+    // One document of one page. Several copies are the printer's business:
+    // the dialog has handed it the count, and the picture is drawn once.
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        const QString file = printer.outputFileName();
+        throw Failure(VORN_PLATFORM_ERROR,
+                      file.isEmpty()
+                          ? std::string("The printer could not start the print job")
+                          : QStringLiteral("Cannot create file \"%1\"").arg(file).toStdString());
+    }
+    const QRect outer = frameGeometry();
+    const PrintExtent extent = PrintDestination(printer.width(), outer.width(), outer.height());
+    PrintBitmapStretched(painter, 0, 0, extent.width, extent.height, picture,
+                         ScreenNeedsPalette(screen()));
+    if (!painter.end())
+        throw Failure(VORN_PLATFORM_ERROR, "The print job failed");
+}
+
+} // namespace vorn

@@ -1,0 +1,24 @@
+// How the viewer's picture reaches paper: converted to a device-independent
+// bitmap as the screen would hold it, then stretched onto the page. The
+// commands themselves (Copy, Save, Print, CaptureFrame) are members of the
+// viewer window, in image_output.cpp.
+#pragma once
+
+class QImage;
+class QPainter;
+class QScreen;
+
+namespace vorn {
+
+// True when the screen shows colours through a palette (8 bits or fewer).
+bool ScreenNeedsPalette(const QScreen *screen);
+
+// Draws picture onto painter's device with its top-left corner at (x, y),
+// width by height device pixels. The picture passes through a bottom-up
+// DIB of 24 bits, rows padded to 32 bits, or in palette mode of 8 bits with
+// the viewer's 256-colour table; it is drawn losslessly, so a PDF holds
+// the exact pixels. The painter's state is as before when it returns.
+void PrintBitmapStretched(QPainter &painter, int x, int y, int width, int height,
+                          const QImage &picture, bool paletteMode);
+
+} // namespace vorn

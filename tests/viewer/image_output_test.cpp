@@ -1,0 +1,367 @@
+// Capture, copy, save and print of the viewer's picture, on a real viewer
+// window with the real dialogs.
+#include "viewer_fixture.h"
+
+#include "platform/bmp_encoder.h"
+#include "platform/printer.h"
+#include "scene/scene_settings.h"
+#include "viewer/image_output.h"
+#include "viewer/print_geometry.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+using namespace viewertest;
+
+namespace {
+
+uint32_t U32(const QByteArray &b, int at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<uint8_t>(b[at + i]);
+    return v;
+}
+
+uint16_t U16(const QByteArray &b, int at) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1])
+                                                                   << 8);
+}
+
+QByteArray ReadAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One object of a PDF file as Qt writes them: "N 0 obj <<...>> stream ...".
+struct PdfObject {
+    QByteArray dictionary;
+    QByteArray stream;
+};
+
+// The objects with a stream whose dictionary holds `with` and not `without`.
+std::vector<PdfObject> PdfObjects(const QByteArray &pdf, const char *with,
+                                  const char *without = nullptr) {
+    std::vector<PdfObject> found;
+    for (qsizetype at = pdf.indexOf(" 0 obj"); at >= 0; at = pdf.indexOf(" 0 obj", at + 1)) {
+        const qsizetype open = pdf.indexOf("<<", at);
+        const qsizetype begin = pdf.indexOf("stream\n", at);
+        const qsizetype next = pdf.indexOf(" 0 obj", at + 1);
+        if (begin < 0 || (next >= 0 && begin > next))
+            continue;
+        const QByteArray dictionary = pdf.mid(open, begin - open);
+        if (!dictionary.contains(with) || (without != nullptr && dictionary.contains(without)))
+            continue;
+        const qsizetype end = pdf.indexOf("endstream", begin);
+        found.push_back({dictionary, pdf.mid(begin + 7, end - begin - 7)});
+    }
+    return found;
+}
+
+int DictNumber(const QByteArray &dictionary, const char *key) {
+    const QRegularExpression number(QStringLiteral("/%1 (\\d+)").arg(QLatin1String(key)));
+    return number.match(QString::fromLatin1(dictionary)).captured(1).toInt();
+}
+
+// A zlib stream, through Qt's own zlib: qUncompress wants the expected size
+// in four big-endian bytes first, and grows its buffer when it is short.
+QByteArray Inflate(const QByteArray &stream) {
+    QByteArray prefixed(4, '\0');
+    prefixed[1] = 0x10; // 1 MiB to start with
+    return qUncompress(prefixed + stream);
+}
+
+// A picture that tells rows, columns and channels apart: the background
+// (250, 0, 125) and a lit quad over the top-left quarter.
+class ImageOutput : public ViewerTest {
+  protected:
+    void SetUp() override {
+        ViewerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        vorn::SceneSettings.BackgroundColor[0] = 250;
+        vorn::SceneSettings.BackgroundColor[1] = 0;
+        vorn::SceneSettings.BackgroundColor[2] = 125;
+        RecordTopLeftQuad();
+        form->Invalidate();
+        ASSERT_TRUE(WaitForPixel(form->width() - 5, form->height() - 5, {255, 0, 128}));
+        ASSERT_TRUE(PumpUntil([] { return !Near(PixelAt(5, 5), {255, 0, 128}, 10); }));
+        ASSERT_TRUE(folder.isValid());
+        QDir::setCurrent(folder.path());
+    }
+
+    // A step for the save dialog: types path and presses Save.
+    static ModalScript::Step SaveAs(const QString &path) {
+        return [path](QWidget *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
+            ClickButton(dialog, "Save");
+        };
+    }
+
+    static QString ProposedName(QWidget *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        return name != nullptr ? name->text() : QString();
+    }
+
+    QStringList FolderEntries() const {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir folder;
+};
+
+void ExpectSameImage(const QImage &actual, const QImage &expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y) && differing++ < 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << actual.pixel(x, y)
+                              << " instead of " << expected.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+} // namespace
+
+TEST_F(ImageOutput, SaveWritesTheClientAreaAsDisplayedInA24BitBmpWithPaddedRows) {
+    ResizeClient(641, 480);
+    const QString path = folder.filePath("picture.bmp");
+    {
+        ModalScript script({[&](QWidget *dialog) {
+            auto *save = qobject_cast<QFileDialog *>(dialog);
+            ASSERT_NE(save, nullptr);
+            EXPECT_EQ(ProposedName(dialog), "*.bmp");
+            EXPECT_EQ(save->nameFilters(), QStringList({"Bitmaps (*.bmp)"}));
+            EXPECT_EQ(save->defaultSuffix(), "bmp");
+            EXPECT_EQ(QDir(save->directory()).absolutePath(), QDir(folder.path()).absolutePath());
+            SaveAs(path)(dialog);
+        }});
+        form->Save1->trigger();
+    }
+    const QImage screen = ScreenImage(641, 480);
+    const QByteArray bmp = ReadAll(path);
+    const int row = 1924; // 641 x 3 bytes and one byte of padding
+    ASSERT_EQ(bmp.size(), 54 + row * 480);
+    EXPECT_EQ(bmp.left(2), QByteArray("BM"));
+    EXPECT_EQ(U32(bmp, 2), static_cast<uint32_t>(bmp.size()));
+    EXPECT_EQ(U32(bmp, 10), 54u);
+    EXPECT_EQ(U32(bmp, 14), 40u);
+    EXPECT_EQ(U32(bmp, 18), 641u);
+    EXPECT_EQ(U32(bmp, 22), 480u);
+    EXPECT_EQ(U16(bmp, 26), 1u);
+    EXPECT_EQ(U16(bmp, 28), 24u); // the display's depth under Xvfb
+    EXPECT_EQ(U32(bmp, 30), 0u);
+    EXPECT_EQ(U32(bmp, 34), static_cast<uint32_t>(row * 480));
+
+    QImage saved(641, 480, QImage::Format_RGB888);
+    for (int y = 0; y < 480; ++y) {
+        const char *line = bmp.constData() + 54 + (479 - y) * row;
+        for (int x = 0; x < 641; ++x) {
+            const auto *p = reinterpret_cast<const uchar *>(line + 3 * x);
+            saved.setPixel(x, y, qRgb(p[2], p[1], p[0]));
+        }
+        EXPECT_EQ(line[row - 1], '\0') << "padding of row " << y;
+    }
+    ExpectSameImage(saved, screen);
+    EXPECT_EQ(FolderEntries(), QStringList({"picture.bmp"}));
+}
+
+TEST_F(ImageOutput, CancelWritesNothingAndTheNextSaveProposesTheLastName) {
+    const QString path = folder.filePath("old.bmp");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older file of the same name");
+    }
+    {
+        ModalScript script({[](QWidget *dialog) { Reject(dialog); }});
+        form->Save1->trigger();
+    }
+    EXPECT_EQ(FolderEntries(), QStringList({"old.bmp"}));
+    EXPECT_EQ(ReadAll(path), QByteArray("an older file of the same name"));
+
+    // Replaced without a question: the dialog confirms at once.
+    {
+        ModalScript script({[&](QWidget *dialog) {
+            EXPECT_EQ(ProposedName(dialog), "*.bmp");
+            SaveAs(path)(dialog);
+        }});
+        form->Save1->trigger();
+    }
+    const QByteArray saved = ReadAll(path);
+    EXPECT_EQ(saved.left(2), QByteArray("BM"));
+    EXPECT_EQ(saved.size(), 54 + vorn::platform::DibRowSize(24, form->width()) * form->height());
+    EXPECT_EQ(FolderEntries(), QStringList({"old.bmp"}));
+
+    {
+        ModalScript script({[&](QWidget *dialog) {
+            EXPECT_EQ(ProposedName(dialog), "old.bmp");
+            EXPECT_EQ(qobject_cast<QFileDialog *>(dialog)->selectedFiles(), QStringList({path}));
+            Reject(dialog);
+        }});
+        form->Save1->trigger();
+    }
+    EXPECT_EQ(ReadAll(path), saved);
+}
+
+TEST_F(ImageOutput, AFileThatCannotBeCreatedShowsTheErrorBoxAndLeavesNoFile) {
+    const QString paths[] = {
+        folder.filePath("no such folder/picture.bmp"),
+        QStringLiteral("/proc/vorn-picture.bmp"), // not even root creates files here
+    };
+    for (const QString &path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        QString error;
+        {
+            ModalScript script({SaveAs(path), [&](QWidget *box) {
+                                    EXPECT_EQ(box->objectName(), "VornErrorBox");
+                                    error = MessageText(box);
+                                    ClickButton(box, "OK");
+                                }});
+            form->Save1->trigger();
+        }
+        EXPECT_TRUE(error.startsWith("Cannot create file \"" + path + "\"")) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(form->isVisible());
+    }
+    EXPECT_TRUE(FolderEntries().isEmpty());
+}
+
+TEST_F(ImageOutput, PrintToAPdfFileHoldsOneImageOfTheClientSizeAcrossThePrintableWidth) {
+    QPrinter &printer = vorn::platform::Printer();
+    const QString path = folder.filePath("picture.pdf");
+    printer.setOutputFileName(path);
+    {
+        ModalScript script({[](QWidget *dialog) { ClickButton(dialog, "Print"); }});
+        form->Print1->trigger();
+    }
+    const QImage screen = ScreenImage(form->width(), form->height());
+    const QByteArray pdf = ReadAll(path);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(pdf.count("/Type /Page\n"), 1);
+
+    // One image, losslessly compressed, holding exactly the screen's pixels.
+    const std::vector<PdfObject> images = PdfObjects(pdf, "/Subtype /Image");
+    ASSERT_EQ(images.size(), 1u);
+    const PdfObject &image = images[0];
+    EXPECT_EQ(DictNumber(image.dictionary, "Width"), form->width());
+    EXPECT_EQ(DictNumber(image.dictionary, "Height"), form->height());
+    EXPECT_TRUE(image.dictionary.contains("/FlateDecode"));
+    const QByteArray rgb = Inflate(image.stream);
+    ASSERT_EQ(rgb.size(), form->width() * form->height() * 3);
+    QImage printed(reinterpret_cast<const uchar *>(rgb.constData()), form->width(), form->height(),
+                   form->width() * 3, QImage::Format_RGB888);
+    ExpectSameImage(printed, screen);
+
+    // The page's content: device pixels to points at the printable area's
+    // corner, then the picture from (0, 0), P wide and H high.
+    const std::vector<PdfObject> contents = PdfObjects(pdf, "/Filter /FlateDecode", "/Subtype");
+    ASSERT_EQ(contents.size(), 1u);
+    const QString page = QString::fromLatin1(Inflate(contents[0].stream));
+    const QRegularExpression cm(R"(([-\d.]+) 0 0 ([-\d.]+) ([-\d.]+) ([-\d.]+) cm)");
+    std::vector<std::array<double, 4>> matrices;
+    for (auto it = cm.globalMatch(page); it.hasNext();) {
+        const auto m = it.next();
+        matrices.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                            m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    ASSERT_EQ(matrices.size(), 3u) << page.toStdString();
+    const double pointsPerPixel = 72.0 / printer.resolution();
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+    const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Point);
+    EXPECT_NEAR(matrices[0][0], pointsPerPixel, 1e-6);
+    // The corner lies on a whole device pixel.
+    EXPECT_NEAR(matrices[0][2], printable.left(), pointsPerPixel);
+    EXPECT_NEAR(matrices[0][3], paper.height() - printable.top(), pointsPerPixel);
+    const QRect outer = form->frameGeometry();
+    const int p = printer.width();
+    const int h = vorn::PrintDestination(p, outer.width(), outer.height()).height;
+    EXPECT_NEAR(matrices[1][0] * form->width(), p, 0.01);
+    EXPECT_NEAR(matrices[1][1] * form->height(), h, 0.01);
+    EXPECT_EQ(matrices[1][2], 0.0);
+    EXPECT_EQ(matrices[1][3], 0.0);
+    EXPECT_NEAR(p * pointsPerPixel, printable.width(), pointsPerPixel);
+}
+
+TEST_F(ImageOutput, CancelledPrintStartsNoDocument) {
+    QPrinter &printer = vorn::platform::Printer();
+    const QString path = folder.filePath("cancelled.pdf");
+    printer.setOutputFileName(path);
+    {
+        ModalScript script({[](QWidget *dialog) { Reject(dialog); }});
+        form->Print1->trigger();
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(printer.printerState(), QPrinter::Idle);
+}
+
+TEST_F(ImageOutput, CopyOffersTheClientAreaToThisAndOtherPrograms) {
+    form->Copy1->trigger();
+    const QImage screen = ScreenImage(form->width(), form->height());
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ExpectSameImage(copied.convertToFormat(QImage::Format_RGB888), screen);
+
+    const auto xclip = [](const QStringList &arguments) {
+        QProcess process;
+        process.start("xclip", arguments);
+        // The clipboard is served from this process's event loop.
+        if (!PumpUntil([&] { return process.state() == QProcess::NotRunning; }, 20000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "xclip did not finish";
+        }
+        return process.readAllStandardOutput();
+    };
+    const QByteArray targets = xclip({"-selection", "clipboard", "-t", "TARGETS", "-o"});
+    EXPECT_TRUE(targets.contains("image/png")) << targets.toStdString();
+    EXPECT_TRUE(targets.contains("image/bmp")) << targets.toStdString();
+    const QImage pasted =
+        QImage::fromData(xclip({"-selection", "clipboard", "-t", "image/png", "-o"}), "PNG");
+    ExpectSameImage(pasted.convertToFormat(QImage::Format_RGB888), screen);
+}
+
+// The print routine alone, onto an image the size of its destination.
+TEST(PrintBitmapStretched, DrawsThePictureUndistortedThroughEitherBitmapPath) {
+    QImage picture(641, 3, QImage::Format_RGB888);
+    QRandomGenerator random(641);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, random.generate() | 0xFF000000u);
+    // In palette mode only the colours of the viewer's 3-3-2 table survive.
+    QImage paletteColours(picture.size(), QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int i = (x * 7 + y * 31) % 256;
+            paletteColours.setPixel(
+                x, y, qRgb((i & 7) * 255 / 7, ((i >> 3) & 7) * 255 / 7, ((i >> 6) & 3) * 255 / 3));
+        }
+    for (const auto &[source, palette] : {std::pair{picture, false}, {paletteColours, true}}) {
+        SCOPED_TRACE(palette);
+        QImage page(641 * 2, 3 * 2 + 4, QImage::Format_RGB888);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        vorn::PrintBitmapStretched(painter, 0, 0, 641 * 2, 3 * 2, source, palette);
+        painter.end();
+        QImage expected = source.scaled(641 * 2, 3 * 2); // each pixel a 2 x 2 block
+        ExpectSameImage(page.copy(0, 0, 641 * 2, 3 * 2),
+                        expected.convertToFormat(QImage::Format_RGB888));
+        EXPECT_EQ(page.pixel(0, 6), qRgb(255, 255, 255)); // nothing below the destination
+    }
+}

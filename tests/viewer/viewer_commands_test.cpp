@@ -1,0 +1,265 @@
+// The context menu and the viewer commands on a real viewer window.
+#include "viewer_fixture.h"
+
+#include "platform/printer.h"
+#include "scene/scene_settings.h"
+#include "viewer/info_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QOpenGLContext>
+#include <QPageSetupDialog>
+#include <QTest>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+
+using namespace viewertest;
+
+namespace {
+
+using ViewerMenu = ViewerTest;
+using ViewerCommands = ViewerTest;
+
+QStringList Captions(const QMenu *menu) {
+    QStringList captions;
+    for (const QAction *a : menu->actions())
+        captions << a->text();
+    return captions;
+}
+
+bool ContextIsCurrent(vorn::TfrmVornOpenGL *form) {
+    return QOpenGLContext::currentContext() == form->renderContext();
+}
+
+void ChooseFromMenu(vorn::TfrmVornOpenGL *form, QAction *item) {
+    QTest::mousePress(form, Qt::RightButton, {}, QPoint(300, 300));
+    ASSERT_TRUE(PumpUntil([&] { return form->PopupMenu1->isVisible(); }));
+    QTest::mouseClick(form->PopupMenu1, Qt::LeftButton, {},
+                      form->PopupMenu1->actionGeometry(item).center());
+    EXPECT_TRUE(PumpUntil([&] { return !form->PopupMenu1->isVisible(); }));
+}
+
+// Cotangent of half the vertical view angle, as gluPerspective stores it
+// (in single precision on Mesa).
+double ProjectionScale() {
+    GLdouble m[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, m);
+    return m[5];
+}
+
+double ScaleFor(double angleDegrees) {
+    return 1.0 / std::tan(angleDegrees * M_PI / 360.0);
+}
+
+// A sphere of radius 100 at the focal point: about 12 pixels in radius at
+// the default 60 degrees, 39 at 20 degrees, 158 at 5.
+void RecordSphereAtFocalPoint() {
+    GLUquadric *q = gluNewQuadric();
+    glNewList(2, GL_COMPILE);
+    gluSphere(q, 100.0, 32, 16);
+    glEndList();
+    gluDeleteQuadric(q);
+}
+
+} // namespace
+
+TEST_F(ViewerMenu, HoldsTheItemsInOrderWithLightsChecked) {
+    EXPECT_EQ(Captions(form->PopupMenu1),
+              QStringList({"Redraw", "Lights", "Save", "Image Info", "Setup", "Printer Setup",
+                           "Print", "Copy", "About", "Help"}));
+    EXPECT_EQ(Captions(form->Setup1), QStringList({"&Camera", "&Background", "&Light"}));
+    for (const QMenu *menu : {form->PopupMenu1, form->Setup1}) {
+        for (const QAction *a : menu->actions()) {
+            EXPECT_FALSE(a->isSeparator());
+            EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+            EXPECT_TRUE(a->icon().isNull()) << a->text().toStdString();
+            EXPECT_EQ(a->isCheckable(), a == form->Lights1) << a->text().toStdString();
+        }
+    }
+    EXPECT_TRUE(form->Lights1->isChecked());
+}
+
+TEST_F(ViewerMenu, ARightPressOpensItCentredBelowFramePositionPlusClientPoint) {
+    form->setFramePosition(QPoint(203, 108));
+    ASSERT_TRUE(PumpUntil([&] { return form->framePosition() == QPoint(203, 108); }));
+
+    QTest::mousePress(form, Qt::RightButton, {}, QPoint(10, 20));
+    ASSERT_TRUE(PumpUntil([&] { return form->PopupMenu1->isVisible(); }));
+    const QRect menu = form->PopupMenu1->geometry();
+    EXPECT_EQ(menu.top(), 128);
+    EXPECT_LE(std::abs(menu.left() + menu.width() / 2 - 213), 1)
+        << menu.left() << "+" << menu.width();
+    QTest::keyClick(form->PopupMenu1, Qt::Key_Escape);
+    EXPECT_TRUE(PumpUntil([&] { return !form->PopupMenu1->isVisible(); }));
+}
+
+TEST_F(ViewerMenu, NoOtherInputOpensIt) {
+    const std::vector<std::pair<const char *, std::function<void()>>> inputs = {
+        {"left press", [&] { QTest::mousePress(form, Qt::LeftButton, {}, QPoint(10, 20)); }},
+        {"middle press", [&] { QTest::mousePress(form, Qt::MiddleButton, {}, QPoint(10, 20)); }},
+        {"right release", [&] { QTest::mouseRelease(form, Qt::RightButton, {}, QPoint(10, 20)); }},
+        {"menu key", [&] { QTest::keyClick(form, Qt::Key_Menu); }},
+        {"pointer movement", [&] { QTest::mouseMove(form, QPoint(200, 200)); }},
+    };
+    for (const auto &[name, input] : inputs) {
+        input();
+        PumpFor(150);
+        EXPECT_FALSE(form->PopupMenu1->isVisible()) << name;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name;
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+}
+
+TEST_F(ViewerMenu, LightsTwiceSwitchesTheLightingAndBack) {
+    RecordTopLeftQuad();
+    form->Invalidate();
+    ASSERT_TRUE(PumpUntil([] { return !Near(PixelAt(20, 20), {130, 130, 130}, 10); }));
+    PumpFor(50);
+    const Rgb adjustable = PixelAt(20, 20);
+
+    ChooseFromMenu(form, form->Lights1);
+    EXPECT_FALSE(form->Lights1->isChecked());
+    ASSERT_TRUE(PumpUntil([&] { return !Near(PixelAt(20, 20), adjustable, 20); }));
+    PumpFor(50);
+    const Rgb threeGrey = PixelAt(20, 20);
+
+    ChooseFromMenu(form, form->Lights1);
+    EXPECT_TRUE(form->Lights1->isChecked());
+    EXPECT_TRUE(WaitForPixel(20, 20, adjustable)) << threeGrey[0];
+}
+
+TEST_F(ViewerCommands, RedrawShowsTheSettingsOfTheMoment) {
+    vorn::SceneSettings.BackgroundColor[0] = 0;
+    vorn::SceneSettings.BackgroundColor[1] = 0;
+    vorn::SceneSettings.BackgroundColor[2] = 250;
+    form->Redraw1->trigger();
+    EXPECT_TRUE(WaitForPixel(5, 5, {0, 0, 255}));
+}
+
+TEST_F(ViewerCommands, ImageInfoShowsTheClientSizeAndTheContextsDriverStrings) {
+    ResizeClient(640, 480);
+    const auto gl = [](GLenum name) {
+        return QString::fromUtf8(reinterpret_cast<const char *>(glGetString(name)));
+    };
+    QString text;
+    {
+        ModalScript script({[&](QWidget *box) {
+            text = MessageText(box);
+            auto *message = qobject_cast<QMessageBox *>(box);
+            ASSERT_NE(message, nullptr);
+            EXPECT_EQ(message->buttons().size(), 1);
+            EXPECT_EQ(message->textFormat(), Qt::PlainText);
+            ClickButton(box, "OK");
+        }});
+        form->ImageInfo1->trigger();
+    }
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 9) << text.toStdString();
+    EXPECT_EQ(lines[1], "Width: 640");
+    EXPECT_EQ(lines[2], "Height: 480");
+    EXPECT_EQ(lines[5], "Vendor Name: " + gl(GL_VENDOR));
+    EXPECT_EQ(lines[6], "Renderer: " + gl(GL_RENDERER));
+    EXPECT_EQ(lines[7], "Version: " + gl(GL_VERSION));
+    EXPECT_EQ(lines[8], "Extensions: " + gl(GL_EXTENSIONS));
+    EXPECT_TRUE(ContextIsCurrent(form));
+}
+
+TEST_F(ViewerCommands, CancelledCameraEditorStillRebuildsTheProjection) {
+    vorn::SceneSettings.BackgroundColor[0] = vorn::SceneSettings.BackgroundColor[1] =
+        vorn::SceneSettings.BackgroundColor[2] = 0;
+    RecordSphereAtFocalPoint();
+    form->Invalidate();
+    const int cx = form->width() / 2, cy = form->height() / 2;
+    ASSERT_TRUE(WaitForPixel(cx + 30, cy, {0, 0, 0}));
+    ASSERT_NEAR(ProjectionScale(), ScaleFor(60.0), 1e-5);
+
+    {
+        // Changed behind the editor's back, then cancelled: the editor
+        // stores nothing, and the command rebuilds the projection anyway.
+        ModalScript script({[](QWidget *editor) {
+            EXPECT_EQ(editor->objectName(), "frmCameraEditor");
+            vorn::SceneSettings.ViewAngle = 20.0;
+            Reject(editor);
+        }});
+        form->Camera->trigger();
+    }
+    EXPECT_NEAR(ProjectionScale(), ScaleFor(20.0), 1e-5);
+    EXPECT_TRUE(PumpUntil([&] { return !Near(PixelAt(cx + 30, cy), {0, 0, 0}, 10); }));
+    EXPECT_TRUE(ContextIsCurrent(form));
+}
+
+TEST_F(ViewerCommands, AViewAngleFromTheCameraEditorShowsInTheNextFrame) {
+    vorn::SceneSettings.BackgroundColor[0] = vorn::SceneSettings.BackgroundColor[1] =
+        vorn::SceneSettings.BackgroundColor[2] = 0;
+    RecordSphereAtFocalPoint();
+    form->Invalidate();
+    const int cx = form->width() / 2, cy = form->height() / 2;
+    ASSERT_TRUE(WaitForPixel(cx + 100, cy, {0, 0, 0}));
+
+    {
+        ModalScript script({[](QWidget *editor) {
+            auto *angle = editor->findChild<QLineEdit *>("Edit9");
+            ASSERT_NE(angle, nullptr);
+            angle->selectAll();
+            QTest::keyClicks(angle, "5");
+            ClickButton(editor, "OK");
+        }});
+        form->Camera->trigger();
+    }
+    EXPECT_EQ(vorn::SceneSettings.ViewAngle, 5.0);
+    EXPECT_NEAR(ProjectionScale(), ScaleFor(5.0), 1e-5);
+    EXPECT_TRUE(PumpUntil([&] { return !Near(PixelAt(cx + 100, cy), {0, 0, 0}, 10); }));
+}
+
+TEST_F(ViewerCommands, AboutHelpAndPrinterSetupOpenTheirBoxesAndChangeNothing) {
+    const auto settingsBefore = vorn::SceneSettings;
+    struct Case {
+        QAction *item;
+        std::function<void(QWidget *)> step;
+    };
+    const Case cases[] = {
+        {form->About1,
+         [](QWidget *box) {
+             EXPECT_TRUE(MessageText(box).contains("VornViewer")) << MessageText(box).toStdString();
+             ClickButton(box, "OK");
+         }},
+        {form->Help1,
+         [](QWidget *box) {
+             const QString help = MessageText(box);
+             EXPECT_TRUE(help.contains("right mouse button"));
+             for (const char *caption :
+                  {"Redraw", "Lights", "Save", "Image Info", "Camera", "Background", "Light",
+                   "Printer Setup", "Print", "Copy", "About"})
+                 EXPECT_TRUE(help.contains(caption)) << caption;
+             ClickButton(box, "OK");
+         }},
+        {form->PrinterSetup1,
+         [](QWidget *dialog) {
+             auto *setup = qobject_cast<QPageSetupDialog *>(dialog);
+             ASSERT_NE(setup, nullptr);
+             EXPECT_EQ(setup->printer(), &vorn::platform::Printer());
+             Reject(dialog);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item->text().toStdString());
+        {
+            ModalScript script({c.step});
+            c.item->trigger();
+        }
+        EXPECT_TRUE(ContextIsCurrent(form));
+    }
+    const auto &s = vorn::SceneSettings;
+    EXPECT_EQ(s.ViewAngle, settingsBefore.ViewAngle);
+    EXPECT_EQ(s.StationPoint.X, settingsBefore.StationPoint.X);
+    EXPECT_EQ(s.BackgroundColor[0], settingsBefore.BackgroundColor[0]);
+    EXPECT_EQ(s.LightAmbient[0], settingsBefore.LightAmbient[0]);
+    EXPECT_TRUE(form->Lights1->isChecked());
+}

@@ -1,0 +1,217 @@
+// The viewer window fixture, pixel readback and the modal-dialog driver.
+#include "viewer_fixture.h"
+
+#include "platform/application.h"
+#include "scene/scene_settings.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTest>
+
+#include <GL/gl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace viewertest {
+
+bool Near(const Rgb &a, const Rgb &b, int tolerance) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > tolerance)
+            return false;
+    return true;
+}
+
+void PumpFor(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        vorn::platform::ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+bool PumpUntil(const std::function<bool()> &done, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        vorn::platform::ProcessMessages();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+namespace {
+
+// The viewport is the outer size, which without a window manager is the
+// client area. Mesa's software path keeps the back buffer across the
+// swap, so it holds the frame last shown.
+int FramebufferHeight() {
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return viewport[3];
+}
+
+} // namespace
+
+Rgb PixelAt(int x, int y) {
+    unsigned char rgba[4] = {0, 0, 0, 0};
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, FramebufferHeight() - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    return {rgba[0], rgba[1], rgba[2]};
+}
+
+QImage ScreenImage(int width, int height) {
+    std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, FramebufferHeight() - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rgba.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char *in = rgba.data() + static_cast<size_t>(height - 1 - y) * width * 4;
+        for (int x = 0; x < width; ++x, in += 4)
+            image.setPixel(x, y, qRgb(in[0], in[1], in[2]));
+    }
+    return image;
+}
+
+void RecordTopLeftQuad() {
+    glNewList(1, GL_COMPILE);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glNormal3d(0.0, 0.0, 1.0);
+    glBegin(GL_QUADS);
+    glVertex3d(-1.0, 0.0, 0.0);
+    glVertex3d(0.0, 0.0, 0.0);
+    glVertex3d(0.0, 1.0, 0.0);
+    glVertex3d(-1.0, 1.0, 0.0);
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glEndList();
+}
+
+namespace {
+
+constexpr int PollMs = 20;
+constexpr int StepTimeoutTicks = 10000 / PollMs;
+
+void CloseByForce(QWidget *dialog) {
+    if (auto *d = qobject_cast<QDialog *>(dialog))
+        d->reject();
+    else
+        dialog->close();
+}
+
+} // namespace
+
+ModalScript::ModalScript(std::deque<Step> steps) : m_steps(std::move(steps)) {
+    m_timer.setInterval(PollMs);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+    m_timer.start();
+}
+
+ModalScript::~ModalScript() {
+    m_timer.stop();
+    if (!m_steps.empty())
+        ADD_FAILURE() << m_steps.size() << " expected dialog(s) never opened";
+}
+
+void ModalScript::Poll() {
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr)
+        return;
+    if (dialog == m_current) {
+        if (++m_ticksOnCurrent > StepTimeoutTicks) {
+            ADD_FAILURE() << "dialog still open after its step: "
+                          << dialog->objectName().toStdString();
+            CloseByForce(dialog);
+        }
+        return;
+    }
+    m_current = dialog;
+    m_ticksOnCurrent = 0;
+    if (m_steps.empty()) {
+        ADD_FAILURE() << "unexpected dialog: " << dialog->objectName().toStdString() << " "
+                      << dialog->windowTitle().toStdString();
+        CloseByForce(dialog);
+        return;
+    }
+    const Step step = std::move(m_steps.front());
+    m_steps.pop_front();
+    step(dialog);
+}
+
+void ClickButton(QWidget *dialog, const QString &text) {
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->text().remove(QLatin1Char('&')) == text) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString() << " in "
+                  << dialog->objectName().toStdString();
+    CloseByForce(dialog);
+}
+
+void Accept(QWidget *dialog) {
+    if (auto *d = qobject_cast<QDialog *>(dialog))
+        d->accept();
+}
+
+void Reject(QWidget *dialog) {
+    QTest::keyClick(dialog, Qt::Key_Escape);
+}
+
+QString MessageText(QWidget *box) {
+    auto *message = qobject_cast<QMessageBox *>(box);
+    return message != nullptr ? message->text() : QString();
+}
+
+void ViewerTest::SetUp() {
+    vorn::OpenViewer();
+    form = vorn::SceneSettings.ViewerForm;
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(PumpUntil([this] { return form->isExposed(); }));
+    // The default background, 127 x 0.004 = 0.508, reads back as 130.
+    ASSERT_TRUE(WaitForPixel(5, 5, {130, 130, 130}));
+}
+
+void ViewerTest::TearDown() {
+    if (vorn::SceneSettings.ViewerForm != nullptr)
+        vorn::CloseViewer();
+    form = nullptr;
+    PumpFor(20);
+}
+
+void ViewerTest::ResizeClient(int width, int height) {
+    form->resize(width, height);
+    ASSERT_TRUE(PumpUntil([&] {
+        GLint viewport[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        return form->width() == width && form->height() == height && viewport[2] == width &&
+               viewport[3] == height;
+    }));
+    form->Invalidate();
+    PumpFor(100);
+}
+
+bool ViewerTest::WaitForPixel(int x, int y, const Rgb &c, int tolerance) {
+    return PumpUntil([&] { return Near(PixelAt(x, y), c, tolerance); });
+}
+
+} // namespace viewertest

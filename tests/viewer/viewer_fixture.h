@@ -1,0 +1,78 @@
+// Shared fixture of the viewer's window tests: a real viewer under Xvfb,
+// event pumping, pixel readback, a test scene, and a driver for the modal
+// dialogs the commands open (each run from a timer inside the dialog's own
+// loop, and closed by force should a step fail, so no test can hang).
+#pragma once
+
+#include "viewer/viewer_window.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <functional>
+
+namespace viewertest {
+
+using Rgb = std::array<int, 3>;
+bool Near(const Rgb &a, const Rgb &b, int tolerance = 2);
+
+void PumpFor(int ms);
+bool PumpUntil(const std::function<bool()> &done, int timeoutMs = 5000);
+
+// The last frame shown, read back independently of the viewer's own
+// capture: RGBA, byte-aligned rows, flipped here. (x, y) from the top left.
+Rgb PixelAt(int x, int y);
+QImage ScreenImage(int width, int height);
+
+// Records list 1: a quad over the client area's top-left quarter, facing
+// the eye, lit by whichever lighting set-up the frame chose.
+void RecordTopLeftQuad();
+
+// Acts on the modal dialogs that open next, one step per dialog, in order.
+// A dialog still open 10 s after its step is closed and fails the test; a
+// dialog without a step is closed and fails the test; a step left over at
+// the end fails it too.
+class ModalScript {
+  public:
+    using Step = std::function<void(QWidget *dialog)>;
+    explicit ModalScript(std::deque<Step> steps);
+    ~ModalScript();
+    ModalScript(const ModalScript &) = delete;
+    ModalScript &operator=(const ModalScript &) = delete;
+    bool done() const { return m_steps.empty(); }
+
+  private:
+    void Poll();
+    std::deque<Step> m_steps;
+    QTimer m_timer;
+    QPointer<QWidget> m_current;
+    int m_ticksOnCurrent = 0;
+};
+
+// Helpers for the steps.
+void ClickButton(QWidget *dialog, const QString &text);
+void Accept(QWidget *dialog);
+void Reject(QWidget *dialog);
+QString MessageText(QWidget *box);
+
+// Opens a viewer as OpenGLViewport does and waits for its first frame;
+// closes it afterwards.
+class ViewerTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Resizes the client area and waits for a frame of that size.
+    void ResizeClient(int width, int height);
+    // Waits until the frame at (x, y) shows colour c.
+    bool WaitForPixel(int x, int y, const Rgb &c, int tolerance = 2);
+
+    vorn::TfrmVornOpenGL *form = nullptr;
+};
+
+} // namespace viewertest
