@@ -398,25 +398,37 @@ VORN_API void DrawMaterial(int32_t Red, int32_t Blue, int32_t Green);
 /* Independent of the viewer; may be called at any time.                     */
 
 /*
- * VornToolbarOne: opens a new ten-button toolbar ("Nalvo Report Utilites")
- * modeless, centred on the primary screen, and makes it the one that
- * VornCloseToolbarOne closes; an earlier one stays open until the user
- * closes it. Value: not used.
- * Errors: VORN_PLATFORM_ERROR (no display), VORN_WRONG_THREAD.
+ * VornToolbarOne: opens a new report utilities toolbar ("Nalvo Report
+ * Utilites": ten blank buttons, with no action yet, that reflow into rows
+ * as the user resizes the window) modeless, centred on the primary screen,
+ * and returns at once; the message loop drives it from then on. It becomes
+ * the toolbar that VornCloseToolbarOne closes; an earlier one stays open,
+ * out of the host's reach, until the user closes it.
+ * Value: not used.
+ * Errors: VORN_PLATFORM_ERROR (no display, or the window cannot be shown:
+ * no toolbar is left, and the one VornCloseToolbarOne closes is the same as
+ * before), VORN_WRONG_THREAD.
  */
 VORN_API void VornToolbarOne(int32_t Value);
 
 /*
- * VornCloseToolbarOne: closes and destroys the toolbar that VornToolbarOne
- * opened last. Errors: VORN_NOTHING_OPEN (never opened, closed by the user
- * or closed before), VORN_WRONG_THREAD.
+ * VornCloseToolbarOne: closes and destroys, before it returns, the toolbar
+ * that VornToolbarOne opened last. A toolbar that the user closes is no
+ * longer open from that moment; the message loop destroys it soon after.
+ * Errors: VORN_NOTHING_OPEN (none opened, the last one closed by the user,
+ * or closed by an earlier call; nothing changes), VORN_WRONG_THREAD.
  */
 VORN_API void VornCloseToolbarOne(void);
 
 /*
  * VornDialog: shows a toolbar of its own modally at the screen's top-left
- * corner and returns when the user closes it.
- * Errors: VORN_PLATFORM_ERROR (no display), VORN_WRONG_THREAD.
+ * corner (0, 0), and returns once the user has closed it; the toolbar is
+ * then destroyed. Meanwhile the call dispatches events itself, and the
+ * other windows of the process take no input. The toolbar of
+ * VornToolbarOne stays as it is and stays the one VornCloseToolbarOne
+ * closes.
+ * Errors: VORN_PLATFORM_ERROR (no display, or the window cannot be shown),
+ * VORN_WRONG_THREAD.
  */
 VORN_API void VornDialog(void);
 

@@ -1,6 +1,7 @@
 // The real toolbar window under Xvfb (no window manager, so the outer size
 // is the window's own): its creation, its layout as it is resized, and the
 // way every click reaches the action routine with the button's tag.
+#include "min_width_window_manager.h"
 #include "toolbar/toolbar_buttons.h"
 #include "toolbar/toolbar_window.h"
 
@@ -142,4 +143,20 @@ TEST_F(ToolbarWindow, EveryClickReachesTheActionWithItsTag) {
     // The actions do nothing: the toolbar is as it was.
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(SettlesAt({338, 58}));
+}
+
+// A window manager that insists on a minimum width: the toolbar takes the
+// width it gets, lays out for it, and does not keep asking for 41.
+TEST_F(ToolbarWindow, TakesTheWidthAWindowManagerInsistsOn) {
+    ASSERT_TRUE(SettlesAt({338, 58}));
+    MinWidthWindowManager manager(form->winId(), 60);
+    if (!manager.managing())
+        GTEST_SKIP() << "another window manager runs on this display";
+    manager.Drag(60, form->height());
+    EXPECT_TRUE(SettlesAt({60, 355}));
+    ExpectRows(1);
+    const int asked = manager.requestCount();
+    EXPECT_GT(asked, 0);
+    QTest::qWait(100);
+    EXPECT_EQ(manager.requestCount(), asked) << "still asking for a width it was refused";
 }
