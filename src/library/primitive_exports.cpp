@@ -46,6 +46,23 @@ int64_t LineTestValuesNeeded(int16_t count) {
     return count > 0 ? int64_t(count) + 2 : 0;
 }
 
+// The body of every primitive export: on the GUI thread, into the
+// viewer's context if there is one.
+template <typename Body> void DrawingExport(Body &&body) {
+    GuardedExport([&] { WithViewerContext(body); });
+}
+
+// The exports that read Count points, after narrowing Count.
+template <typename Draw>
+void PointRunExport(const char *exportName, int32_t Count, const VornPoint3D *Points,
+                    int32_t PointsHigh, Draw &&draw) {
+    GuardedExport([&] {
+        const int16_t count = Low16(Count);
+        RequireElements(exportName, Points, PointsHigh, PointsNeeded(count), "points");
+        WithViewerContext([&] { draw(count); });
+    });
+}
+
 } // namespace
 
 extern "C" VORN_API void DrawQuadMesh(int32_t Rows, int32_t Columns, int32_t IndexLimit,
@@ -63,37 +80,28 @@ extern "C" VORN_API void DrawQuadMesh(int32_t Rows, int32_t Columns, int32_t Ind
 
 extern "C" VORN_API void DrawQuadStrip(int32_t Count, uint32_t Mode, const VornPoint3D *Points,
                                        int32_t PointsHigh) {
-    GuardedExport([&] {
-        const int16_t count = Low16(Count);
-        RequireElements("DrawQuadStrip", Points, PointsHigh, PointsNeeded(count), "points");
-        WithViewerContext([&] { vorn::DrawQuadStrip(count, Mode, Points); });
-    });
+    PointRunExport("DrawQuadStrip", Count, Points, PointsHigh,
+                   [&](int16_t count) { vorn::DrawQuadStrip(count, Mode, Points); });
 }
 
 extern "C" VORN_API void DrawPolygon(int32_t Count, uint32_t Mode, const VornPoint3D *Points,
                                      int32_t PointsHigh) {
-    GuardedExport([&] {
-        const int16_t count = Low16(Count);
-        RequireElements("DrawPolygon", Points, PointsHigh, PointsNeeded(count), "points");
-        WithViewerContext([&] { vorn::DrawPolygon(count, Mode, Points); });
-    });
+    PointRunExport("DrawPolygon", Count, Points, PointsHigh,
+                   [&](int16_t count) { vorn::DrawPolygon(count, Mode, Points); });
 }
 
 extern "C" VORN_API void DrawFace3(double X, double Y, double Z, VornFace3 Points, uint32_t Mode) {
-    GuardedExport([&] { WithViewerContext([&] { vorn::DrawFace3(X, Y, Z, Points, Mode); }); });
+    DrawingExport([&] { vorn::DrawFace3(X, Y, Z, Points, Mode); });
 }
 
 extern "C" VORN_API void DrawFace4(double X, double Y, double Z, VornFace4 Points, uint32_t Mode) {
-    GuardedExport([&] { WithViewerContext([&] { vorn::DrawFace4(X, Y, Z, Points, Mode); }); });
+    DrawingExport([&] { vorn::DrawFace4(X, Y, Z, Points, Mode); });
 }
 
 extern "C" VORN_API void DrawPolyLine(int32_t Count, const VornPoint3D *Points,
                                       int32_t PointsHigh) {
-    GuardedExport([&] {
-        const int16_t count = Low16(Count);
-        RequireElements("DrawPolyLine", Points, PointsHigh, PointsNeeded(count), "points");
-        WithViewerContext([&] { vorn::DrawPolyLine(count, Points); });
-    });
+    PointRunExport("DrawPolyLine", Count, Points, PointsHigh,
+                   [&](int16_t count) { vorn::DrawPolyLine(count, Points); });
 }
 
 extern "C" VORN_API void DrawLineTest(int32_t Count, const double *Values, int32_t ValuesHigh) {
@@ -107,11 +115,9 @@ extern "C" VORN_API void DrawLineTest(int32_t Count, const double *Values, int32
 extern "C" VORN_API void DrawSphere(double X, double Y, double Z, double Angle, double AxisX,
                                     double AxisY, double AxisZ, double Radius, int32_t Slices,
                                     int32_t Stacks, uint32_t Orientation, uint32_t DrawStyle) {
-    GuardedExport([&] {
-        WithViewerContext([&] {
-            vorn::DrawSphere({X, Y, Z, Angle, AxisX, AxisY, AxisZ}, Radius, Low16(Slices),
-                             Low16(Stacks), Orientation, DrawStyle);
-        });
+    DrawingExport([&] {
+        vorn::DrawSphere({X, Y, Z, Angle, AxisX, AxisY, AxisZ}, Radius, Low16(Slices),
+                         Low16(Stacks), Orientation, DrawStyle);
     });
 }
 
@@ -119,11 +125,9 @@ extern "C" VORN_API void DrawCylinder(double X, double Y, double Z, double Angle
                                       double AxisY, double AxisZ, double BaseRadius,
                                       double TopRadius, double Height, int32_t Slices,
                                       int32_t Stacks, uint32_t Orientation, uint32_t DrawStyle) {
-    GuardedExport([&] {
-        WithViewerContext([&] {
-            vorn::DrawCylinder({X, Y, Z, Angle, AxisX, AxisY, AxisZ}, BaseRadius, TopRadius, Height,
-                               Low16(Slices), Low16(Stacks), Orientation, DrawStyle);
-        });
+    DrawingExport([&] {
+        vorn::DrawCylinder({X, Y, Z, Angle, AxisX, AxisY, AxisZ}, BaseRadius, TopRadius, Height,
+                           Low16(Slices), Low16(Stacks), Orientation, DrawStyle);
     });
 }
 
@@ -131,11 +135,9 @@ extern "C" VORN_API void DrawDisk(double X, double Y, double Z, double Angle, do
                                   double AxisY, double AxisZ, double InnerRadius,
                                   double OuterRadius, int32_t Slices, int32_t Loops,
                                   uint32_t Orientation, uint32_t DrawStyle) {
-    GuardedExport([&] {
-        WithViewerContext([&] {
-            vorn::DrawDisk({X, Y, Z, Angle, AxisX, AxisY, AxisZ}, InnerRadius, OuterRadius,
-                           Low16(Slices), Low16(Loops), Orientation, DrawStyle);
-        });
+    DrawingExport([&] {
+        vorn::DrawDisk({X, Y, Z, Angle, AxisX, AxisY, AxisZ}, InnerRadius, OuterRadius,
+                       Low16(Slices), Low16(Loops), Orientation, DrawStyle);
     });
 }
 
@@ -144,17 +146,13 @@ extern "C" VORN_API void DrawPartialDisk(double X, double Y, double Z, double An
                                          double OuterRadius, int32_t Slices, int32_t Loops,
                                          double StartAngle, double SweepAngle, uint32_t Orientation,
                                          uint32_t DrawStyle) {
-    GuardedExport([&] {
-        WithViewerContext([&] {
-            vorn::DrawPartialDisk({X, Y, Z, Angle, AxisX, AxisY, AxisZ}, InnerRadius, OuterRadius,
-                                  Low16(Slices), Low16(Loops), StartAngle, SweepAngle, Orientation,
-                                  DrawStyle);
-        });
+    DrawingExport([&] {
+        vorn::DrawPartialDisk({X, Y, Z, Angle, AxisX, AxisY, AxisZ}, InnerRadius, OuterRadius,
+                              Low16(Slices), Low16(Loops), StartAngle, SweepAngle, Orientation,
+                              DrawStyle);
     });
 }
 
 extern "C" VORN_API void DrawMaterial(int32_t Red, int32_t Blue, int32_t Green) {
-    GuardedExport([&] {
-        WithViewerContext([&] { vorn::DrawMaterial(Low16(Red), Low16(Blue), Low16(Green)); });
-    });
+    DrawingExport([&] { vorn::DrawMaterial(Low16(Red), Low16(Blue), Low16(Green)); });
 }

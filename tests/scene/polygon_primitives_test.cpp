@@ -47,24 +47,38 @@ TEST(DrawQuadMesh, TwoByThreeSendsAFreshNormalBeforeEachVertexPair) {
     EXPECT_EQ(rec.calls, expected);
 }
 
+// One quad strip of the mesh as it must be issued: for each lower index
+// i, the given normal, then the points i and i + columns.
+struct Pair {
+    int i;
+    Call normal;
+};
+
+Calls MeshStrip(const std::vector<Point3D> &p, int columns, const std::vector<Pair> &pairs) {
+    Calls calls = {Begin(GL_QUAD_STRIP)};
+    for (const Pair &pair : pairs) {
+        calls.push_back(pair.normal);
+        calls.push_back(Vertex(p[pair.i]));
+        calls.push_back(Vertex(p[pair.i + columns]));
+    }
+    calls.push_back(End());
+    return calls;
+}
+
+Calls Mesh(GLenum mode, const std::vector<Calls> &strips) {
+    Calls calls = {PolygonMode(mode)};
+    for (const Calls &strip : strips)
+        calls.insert(calls.end(), strip.begin(), strip.end());
+    calls.push_back(Flush());
+    return calls;
+}
+
 TEST(DrawQuadMesh, IndexLimitZeroDrawsTheFirstStripWithTheStartingNormalOnly) {
     auto &rec = FreshRecord();
     const auto p = Grid(3, 3);
     vorn::DrawQuadMesh(3, 3, 0, GL_FILL, p.data());
-    const Calls expected = {PolygonMode(GL_FILL),
-                            Begin(GL_QUAD_STRIP),
-                            Normal(0, 0, 1),
-                            Vertex(p[0]),
-                            Vertex(p[3]),
-                            Normal(0, 0, 1),
-                            Vertex(p[1]),
-                            Vertex(p[4]),
-                            Normal(0, 0, 1),
-                            Vertex(p[2]),
-                            Vertex(p[5]),
-                            End(),
-                            Flush()};
-    EXPECT_EQ(rec.calls, expected);
+    const Call up = Normal(0, 0, 1);
+    EXPECT_EQ(rec.calls, Mesh(GL_FILL, {MeshStrip(p, 3, {{0, up}, {1, up}, {2, up}})}));
 }
 
 TEST(DrawQuadMesh, IndexLimitFiveOverFourRowsStopsAfterTheSecondStrip) {
@@ -74,51 +88,30 @@ TEST(DrawQuadMesh, IndexLimitFiveOverFourRowsStopsAfterTheSecondStrip) {
     // Strip 2 starts with the last upper index at 5 (not beyond the limit)
     // and ends it at 8, which stops strip 3. Index 5 is not below the
     // limit, so its pair repeats the normal of index 4.
-    const Calls expected = {PolygonMode(GL_FILL),
-                            Begin(GL_QUAD_STRIP),
-                            MeshNormal(p, 0, 3),
-                            Vertex(p[0]),
-                            Vertex(p[3]),
-                            MeshNormal(p, 1, 3),
-                            Vertex(p[1]),
-                            Vertex(p[4]),
-                            MeshNormal(p, 2, 3),
-                            Vertex(p[2]),
-                            Vertex(p[5]),
-                            End(),
-                            Begin(GL_QUAD_STRIP),
-                            MeshNormal(p, 3, 3),
-                            Vertex(p[3]),
-                            Vertex(p[6]),
-                            MeshNormal(p, 4, 3),
-                            Vertex(p[4]),
-                            Vertex(p[7]),
-                            MeshNormal(p, 4, 3),
-                            Vertex(p[5]),
-                            Vertex(p[8]),
-                            End(),
-                            Flush()};
+    const Calls expected = Mesh(
+        GL_FILL,
+        {MeshStrip(p, 3,
+                   {{0, MeshNormal(p, 0, 3)}, {1, MeshNormal(p, 1, 3)}, {2, MeshNormal(p, 2, 3)}}),
+         MeshStrip(
+             p, 3,
+             {{3, MeshNormal(p, 3, 3)}, {4, MeshNormal(p, 4, 3)}, {5, MeshNormal(p, 4, 3)}})});
     EXPECT_EQ(rec.calls, expected);
 }
 
 TEST(DrawQuadMesh, IndexLimitAtTheLastIndexOrTheCountLightsEveryPair) {
     const int rows = 4, columns = 5;
     const auto p = Grid(rows, columns);
+    std::vector<Calls> strips;
+    for (int s = 1; s < rows; ++s) {
+        std::vector<Pair> pairs;
+        for (int i = (s - 1) * columns; i < s * columns; ++i)
+            pairs.push_back({i, MeshNormal(p, i, columns)});
+        strips.push_back(MeshStrip(p, columns, pairs));
+    }
     for (int limit : {rows * columns - 1, rows * columns}) {
         auto &rec = FreshRecord();
         vorn::DrawQuadMesh(rows, columns, int16_t(limit), GL_FILL, p.data());
-        Calls expected = {PolygonMode(GL_FILL)};
-        for (int s = 1; s < rows; ++s) {
-            expected.push_back(Begin(GL_QUAD_STRIP));
-            for (int i = (s - 1) * columns; i < s * columns; ++i) {
-                expected.push_back(MeshNormal(p, i, columns));
-                expected.push_back(Vertex(p[i]));
-                expected.push_back(Vertex(p[i + columns]));
-            }
-            expected.push_back(End());
-        }
-        expected.push_back(Flush());
-        EXPECT_EQ(rec.calls, expected) << "IndexLimit " << limit;
+        EXPECT_EQ(rec.calls, Mesh(GL_FILL, strips)) << "IndexLimit " << limit;
     }
 }
 
@@ -138,13 +131,8 @@ TEST_P(EmptyMeshes, SetTheModeAndFlushAroundEmptyOrNoStrips) {
     auto &rec = FreshRecord();
     // Nothing is read from the points in any of these; a null array proves it.
     vorn::DrawQuadMesh(c.rows, c.columns, c.indexLimit, GL_POINT, nullptr);
-    Calls expected = {PolygonMode(GL_POINT)};
-    for (int s = 0; s < c.emptyStrips; ++s) {
-        expected.push_back(Begin(GL_QUAD_STRIP));
-        expected.push_back(End());
-    }
-    expected.push_back(Flush());
-    EXPECT_EQ(rec.calls, expected);
+    const std::vector<Calls> strips(c.emptyStrips, MeshStrip({}, 0, {}));
+    EXPECT_EQ(rec.calls, Mesh(GL_POINT, strips));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EmptyMeshes,

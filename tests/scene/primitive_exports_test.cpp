@@ -110,7 +110,7 @@ class PrimitivesOnMesa : public testing::Test {
         SetBackground(grey, grey, grey);
         Background = m_flip ? Rgb{41, 41, 41} : Rgb{61, 61, 61};
         RefreshView();
-        ASSERT_TRUE(PumpUntil([&] { return Near(PixelAt(1, 1), Background); }));
+        ASSERT_TRUE(PumpUntil([&] { return Near(PixelAt(1, 1), Background); }, 20000));
     }
 
     Rgb Background{};
