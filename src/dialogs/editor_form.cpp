@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,14 +54,25 @@ void EditorForm::ShowModal() {
     exec();
 }
 
+void EditorForm::keyPressEvent(QKeyEvent *event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+            button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 QPushButton *EditorForm::MakeButton(QWidget *parent, const char *name, const QString &caption,
                                     const QRect &geometry) {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
-    // Enter presses a focused button only; no button is the default.
-    button->setAutoDefault(true);
-    button->setDefault(false);
+    // Qt would make an auto-default button the default when the form shows
+    // or the button is focused, and Enter in an edit box would press it.
+    // keyPressEvent gives Enter to the focused button instead.
+    button->setAutoDefault(false);
     return button;
 }
 

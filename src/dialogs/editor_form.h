@@ -36,6 +36,10 @@ class EditorForm : public QDialog {
     void ShowModal();
 
   protected:
+    // Enter presses the focused button, if any, and nothing else: no button
+    // is the default. Esc is the dialog's own cancel.
+    void keyPressEvent(QKeyEvent *event) override;
+
     // Connects signal to handler through platform::RunEventHandler, so a
     // failure shows the error box and the form stays open.
     template <typename Sender, typename Signal, typename Handler>

@@ -97,7 +97,7 @@ TEST_F(BackgroundEditor, OpensWithEachByteAndItsInvertedBar) {
                 }
                 EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
                 EXPECT_EQ(QApplication::focusWidget(), form.ScrollBar1);
-                form.cmdOK->click();
+                ExpectEnterPressesOnlyTheFocusedButton(form, form.Edit5);
             }),
             c.colour);
     }

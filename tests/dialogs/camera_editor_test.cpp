@@ -111,9 +111,7 @@ TEST_F(CameraEditor, OpensWithTheDefaultsCentredWithOkFocusedAndOkChangesNothing
         EXPECT_EQ(QApplication::focusWidget(), form.cmdOK);
         EXPECT_EQ(form.frameGeometry().center(),
                   QGuiApplication::primaryScreen()->geometry().center());
-        // Enter on the focused OK button presses it.
-        QTest::keyClick(form.cmdOK, Qt::Key_Return);
-        EXPECT_FALSE(form.isVisible());
+        ExpectEnterPressesOnlyTheFocusedButton(form, form.Edit1);
     });
     EXPECT_EQ(Camera(), before);
 }

@@ -120,7 +120,7 @@ TEST_F(LightEditor, OpensWithTheDefaultsAndOkChangesNothing) {
         for (QScreen *screen : QGuiApplication::screens())
             desktop = desktop.united(screen->geometry());
         EXPECT_EQ(shown.frameGeometry().center(), desktop.center());
-        shown.cmdOK->click();
+        ExpectEnterPressesOnlyTheFocusedButton(shown, shown.Edit2);
     });
     EXPECT_EQ(Ambient(), ambient);
     EXPECT_EQ(Vector(), vector);

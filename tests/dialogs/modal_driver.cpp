@@ -162,8 +162,19 @@ void ExpectFixedDialog(QDialog &form, const QString &title, QSize client) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_EQ(form.font().pixelSize(), 11);
     EXPECT_EQ(form.font().styleHint(), QFont::SansSerif);
+}
+
+void ExpectEnterPressesOnlyTheFocusedButton(QDialog &form, QLineEdit *edit) {
     for (auto *button : form.findChildren<QPushButton *>())
         EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+    auto *ok = form.findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    ASSERT_NE(ok, nullptr);
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_FALSE(form.isVisible());
 }
 
 } // namespace dialogtest

@@ -75,4 +75,8 @@ void ExpectControls(QWidget &form, const std::vector<ControlSpec> &table);
 // sans font, a dialog border with no minimize or maximize box, modality.
 void ExpectFixedDialog(QDialog &form, const QString &title, QSize client);
 
+// On the shown form: no button is the default, Enter in edit leaves the
+// form open, and Enter on the focused OK button presses it (closing the form).
+void ExpectEnterPressesOnlyTheFocusedButton(QDialog &form, QLineEdit *edit);
+
 } // namespace dialogtest
