@@ -5,14 +5,25 @@
 #include <cmath>
 
 namespace vorn {
+namespace {
+
+// Rounds to single precision for certain: an optimising compiler may fold
+// a plain float round trip of a double away, and these roundings are part
+// of the results.
+float ToSingle(double value) {
+    volatile float rounded = static_cast<float>(value);
+    return rounded;
+}
+
+} // namespace
 
 Normal3D FacetNormal(const Point3D &A, const Point3D &B, const Point3D &C) {
-    const float ux = static_cast<float>(A.X - B.X);
-    const float uy = static_cast<float>(A.Y - B.Y);
-    const float uz = static_cast<float>(A.Z - B.Z);
-    const float vx = static_cast<float>(B.X - C.X);
-    const float vy = static_cast<float>(B.Y - C.Y);
-    const float vz = static_cast<float>(B.Z - C.Z);
+    const float ux = ToSingle(A.X - B.X);
+    const float uy = ToSingle(A.Y - B.Y);
+    const float uz = ToSingle(A.Z - B.Z);
+    const float vx = ToSingle(B.X - C.X);
+    const float vy = ToSingle(B.Y - C.Y);
+    const float vz = ToSingle(B.Z - C.Z);
 
     // A product of two floats is exact in double, so each component is
     // rounded only once, by its subtraction.
@@ -22,7 +33,7 @@ Normal3D FacetNormal(const Point3D &A, const Point3D &B, const Point3D &C) {
 
     // The length is rounded to single precision before it divides, which
     // is why the result is off unit length by up to about 1e-7.
-    float length = static_cast<float>(std::sqrt(nx * nx + ny * ny + nz * nz));
+    float length = ToSingle(std::sqrt(nx * nx + ny * ny + nz * nz));
     if (length == 0.0f)
         length = 1.0f;
     return {nx / length, ny / length, nz / length};
