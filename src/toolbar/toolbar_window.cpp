@@ -40,7 +40,7 @@ TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags) {
         button->setObjectName(QStringLiteral("BitBtn%1").arg(field - fields[0] + 1));
         button->setGeometry(designedLeft, 0, ButtonSize, ButtonSize);
         connect(button, &QPushButton::clicked, this,
-                [this, button] { platform::RunEventHandler([&] { BitBtn1Click(button); }); });
+                [this, button] { RunHandler([&] { BitBtn1Click(button); }); });
         *field = button;
         designedLeft += 32;
     }
@@ -73,6 +73,12 @@ void TfrmAttrToolbar3::FormCreate() {
         button->setIcon(ToolbarButtonPicture(tag));
         ++tag;
     }
+}
+
+void TfrmAttrToolbar3::RunHandler(const std::function<void()> &handler) {
+    ++m_handlerDepth;
+    platform::RunEventHandler(handler);
+    --m_handlerDepth;
 }
 
 void TfrmAttrToolbar3::BitBtn1Click(QPushButton *sender) {
@@ -125,18 +131,18 @@ void TfrmAttrToolbar3::resizeEvent(QResizeEvent *event) {
         kept.width = event->size().width() == event->oldSize().width();
         kept.height = event->size().height() == event->oldSize().height();
     }
-    platform::RunEventHandler([&] { FormResize(kept); });
+    RunHandler([&] { FormResize(kept); });
 }
 
 // A window manager frames the window only after it is mapped, which moves
 // the client area: the outer size has grown without a resize.
 void TfrmAttrToolbar3::moveEvent(QMoveEvent *) {
     if (FrameMargins() != m_laidOutMargins)
-        platform::RunEventHandler([&] { FormResize(); });
+        RunHandler([&] { FormResize(); });
 }
 
 void TfrmAttrToolbar3::closeEvent(QCloseEvent *event) {
-    platform::RunEventHandler([&] { FormClose(); });
+    RunHandler([&] { FormClose(); });
     event->accept();
 }
 
@@ -195,7 +201,10 @@ void CloseToolbarOne() {
         throw Failure(VORN_NOTHING_OPEN, "no toolbar is open");
     TfrmAttrToolbar3 *form = ToolbarOneForm;
     form->close();
-    delete form;
+    // From inside one of its own handlers (a button's action), the
+    // destruction that close() queued follows when the handler returns.
+    if (!form->InHandler())
+        delete form;
 }
 
 void RunToolbarDialog() {

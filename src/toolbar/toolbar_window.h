@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QCloseEvent;
 class QEventLoop;
@@ -58,6 +59,9 @@ class TfrmAttrToolbar3 : public QWidget {
     // changes run it again, nested, before it goes on.
     void FormResize(KeptDimensions kept = {});
 
+    // True while one of its event handlers runs.
+    bool InHandler() const { return m_handlerDepth > 0; }
+
     // The bit buttons, in component order.
     QPushButton *BitBtn1 = nullptr;
     QPushButton *BitBtn2 = nullptr;
@@ -81,6 +85,9 @@ class TfrmAttrToolbar3 : public QWidget {
     void FormClose();
     void BitBtn1Click(QPushButton *sender);
     void ShowWindow();
+    // Every event handler runs through here: the error box, and the count
+    // that keeps the toolbar alive while one of its handlers runs.
+    void RunHandler(const std::function<void()> &handler);
 
     QMargins FrameMargins() const;
     void SetOuterWidth(int width);
@@ -91,6 +98,7 @@ class TfrmAttrToolbar3 : public QWidget {
     SizeRequest m_heightRequest;
     QMargins m_laidOutMargins;
     QEventLoop *m_modalLoop = nullptr;
+    int m_handlerDepth = 0;
 };
 
 // The modeless toolbar VornToolbarOne opened last; null when there is none

@@ -160,3 +160,22 @@ TEST_F(ToolbarWindow, TakesTheWidthAWindowManagerInsistsOn) {
     QTest::qWait(100);
     EXPECT_EQ(manager.requestCount(), asked) << "still asking for a width it was refused";
 }
+
+// A button's action that closes the toolbar must not pull the button out
+// from under its own click.
+TEST(ToolbarOne, ClosedFromInsideAButtonActionDiesWhenTheActionReturns) {
+    OpenToolbarOne();
+    QPointer<TfrmAttrToolbar3> form = ToolbarOneForm;
+    ASSERT_FALSE(form.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    bool aliveAfterClose = false;
+    SetToolbarActionObserver([&](int16_t) {
+        CloseToolbarOne();
+        aliveAfterClose = !form.isNull();
+    });
+    QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
+    SetToolbarActionObserver({});
+    EXPECT_TRUE(aliveAfterClose);
+    EXPECT_EQ(ToolbarOneForm, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
+}
