@@ -15,6 +15,15 @@
 #include <algorithm>
 
 namespace vorn {
+namespace {
+
+template <class Widget> Widget *Placed(Widget *widget, const char *name, const QRect &geometry) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+} // namespace
 
 bool EditorFormsCanShow() {
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
@@ -66,9 +75,7 @@ void EditorForm::keyPressEvent(QKeyEvent *event) {
 
 QPushButton *EditorForm::MakeButton(QWidget *parent, const char *name, const QString &caption,
                                     const QRect &geometry) {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
+    auto *button = Placed(new QPushButton(caption, parent), name, geometry);
     // Qt would make an auto-default button the default when the form shows
     // or the button is focused, and Enter in an edit box would press it.
     // keyPressEvent gives Enter to the focused button instead.
@@ -78,38 +85,28 @@ QPushButton *EditorForm::MakeButton(QWidget *parent, const char *name, const QSt
 
 QLineEdit *EditorForm::MakeEdit(QWidget *parent, const char *name, const QRect &geometry,
                                 const QString &text) {
-    auto *edit = new QLineEdit(text, parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(geometry);
-    return edit;
+    return Placed(new QLineEdit(text, parent), name, geometry);
 }
 
 QLabel *EditorForm::MakeLabel(QWidget *parent, const char *name, const QString &caption,
                               const QRect &geometry) {
     auto *label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
     // Sized to their text like the toolkit's self-sizing labels: never
     // narrower than the layout asks, but wide enough for the caption in the
     // font at hand.
-    label->setGeometry(geometry.x(), geometry.y(),
-                       std::max(geometry.width(), label->sizeHint().width()), geometry.height());
-    return label;
+    const int width = std::max(geometry.width(), label->sizeHint().width());
+    return Placed(label, name, QRect(geometry.topLeft(), QSize(width, geometry.height())));
 }
 
 QGroupBox *EditorForm::MakeGroupBox(QWidget *parent, const char *name, const QString &caption,
                                     const QRect &geometry) {
-    auto *box = new QGroupBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
-    return box;
+    return Placed(new QGroupBox(caption, parent), name, geometry);
 }
 
 QScrollBar *EditorForm::MakeScrollBar(QWidget *parent, const char *name,
                                       Qt::Orientation orientation, const QRect &geometry, int min,
                                       int max) {
-    auto *bar = new QScrollBar(orientation, parent);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setGeometry(geometry);
+    auto *bar = Placed(new QScrollBar(orientation, parent), name, geometry);
     bar->setRange(min, max);
     bar->setSingleStep(1);
     // Qt's page step is both the trough-click step and the thumb's share of

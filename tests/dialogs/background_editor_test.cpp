@@ -70,12 +70,11 @@ TEST_F(BackgroundEditor, HasTheLayoutOfItsControlTable) {
                          });
     for (QLineEdit *edit : {form.Edit4, form.Edit5, form.Edit6})
         EXPECT_TRUE(edit->text().isEmpty());
-    const std::vector<QString> chain = TabChain(form.ScrollBar1);
-    const char *order[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "Edit4",    "Edit5",  "Edit6",
-                           "cmdOK",      "cmdCancel",  "cmdWhite",   "cmdBlack", "cmdGray"};
-    ASSERT_EQ(chain.size(), std::size(order));
-    for (std::size_t i = 0; i < chain.size(); ++i)
-        EXPECT_EQ(chain[i], QString::fromLatin1(order[i]));
+    for (QScrollBar *bar : {form.ScrollBar1, form.ScrollBar2, form.ScrollBar3})
+        ExpectScrollBar(bar, Qt::Vertical, 0, 255);
+    ExpectTabOrder(form.ScrollBar1,
+                   {"ScrollBar1", "ScrollBar2", "ScrollBar3", "Edit4", "Edit5", "Edit6", "cmdOK",
+                    "cmdCancel", "cmdWhite", "cmdBlack", "cmdGray"});
 }
 
 TEST_F(BackgroundEditor, OpensWithEachByteAndItsInvertedBar) {

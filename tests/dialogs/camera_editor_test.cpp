@@ -89,15 +89,9 @@ TEST_F(CameraEditor, HasTheLayoutOfItsControlTable) {
                    });
     EXPECT_EQ(Texts(form), Strings({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
                                     "Edit8", "Edit9"}));
-    EXPECT_EQ(form.ScrollBar1->orientation(), Qt::Horizontal);
-    EXPECT_EQ(form.ScrollBar1->minimum(), 1);
-    EXPECT_EQ(form.ScrollBar1->maximum(), 100);
-    EXPECT_EQ(form.ScrollBar1->value(), 1);
-    EXPECT_EQ(form.ScrollBar1->singleStep(), 1);
-    EXPECT_EQ(form.ScrollBar1->pageStep(), 1);
-    EXPECT_EQ(TabChain(form.cmdOK),
-              Strings({"cmdOK", "cmdCancel", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6",
-                       "Edit7", "Edit8", "Edit9", "ScrollBar1"}));
+    ExpectScrollBar(form.ScrollBar1, Qt::Horizontal, 1, 100);
+    ExpectTabOrder(form.cmdOK, {"cmdOK", "cmdCancel", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
+                                "Edit6", "Edit7", "Edit8", "Edit9", "ScrollBar1"});
 }
 
 TEST_F(CameraEditor, OpensWithTheDefaultsCentredWithOkFocusedAndOkChangesNothing) {

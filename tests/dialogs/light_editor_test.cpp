@@ -84,22 +84,12 @@ TEST(LightEditorForm, HasTheLayoutOfItsControlTable) {
                          });
     EXPECT_EQ(form.Edit1->text(), QStringLiteral("Edit1"));
     EXPECT_EQ(form.Edit3->text(), QStringLiteral("Edit3"));
-    for (QScrollBar *bar : {form.ScrollBar1, form.ScrollBar2, form.ScrollBar3}) {
-        EXPECT_EQ(bar->orientation(), Qt::Vertical);
-        EXPECT_EQ(bar->minimum(), 0);
-        EXPECT_EQ(bar->maximum(), 255);
-        EXPECT_EQ(bar->value(), 0);
-        EXPECT_EQ(bar->singleStep(), 1);
-        EXPECT_EQ(bar->pageStep(), 1);
-    }
+    for (QScrollBar *bar : {form.ScrollBar1, form.ScrollBar2, form.ScrollBar3})
+        ExpectScrollBar(bar, Qt::Vertical, 0, 255);
     EXPECT_TRUE(form.Edit4->text().isEmpty());
-    const std::vector<QString> chain = TabChain(form.ScrollBar1);
-    const char *order[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "Edit4",  "Edit5",
-                           "Edit6",      "cmdOK",      "cmdCancel",  "Edit1",  "Edit2",
-                           "Edit3",      "cmdWhite",   "cmdBlack",   "cmdGray"};
-    ASSERT_EQ(chain.size(), std::size(order));
-    for (std::size_t i = 0; i < chain.size(); ++i)
-        EXPECT_EQ(chain[i], QString::fromLatin1(order[i]));
+    ExpectTabOrder(form.ScrollBar1,
+                   {"ScrollBar1", "ScrollBar2", "ScrollBar3", "Edit4", "Edit5", "Edit6", "cmdOK",
+                    "cmdCancel", "Edit1", "Edit2", "Edit3", "cmdWhite", "cmdBlack", "cmdGray"});
 }
 
 TEST_F(LightEditor, OpensWithTheDefaultsAndOkChangesNothing) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -116,7 +117,7 @@ void Paste(QLineEdit *edit, const QString &text) {
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-std::vector<QString> TabChain(QWidget *first) {
+void ExpectTabOrder(QWidget *first, std::initializer_list<const char *> names) {
     std::vector<QString> chain;
     QWidget *widget = first;
     do {
@@ -124,7 +125,21 @@ std::vector<QString> TabChain(QWidget *first) {
             chain.push_back(widget->objectName());
         widget = widget->nextInFocusChain();
     } while (widget != first && widget != nullptr);
-    return chain;
+    std::vector<QString> expected;
+    for (const char *name : names)
+        expected.push_back(QString::fromLatin1(name));
+    EXPECT_EQ(chain, expected);
+}
+
+void ExpectScrollBar(QScrollBar *bar, Qt::Orientation orientation, int min, int max) {
+    SCOPED_TRACE(bar->objectName().toStdString());
+    EXPECT_EQ(bar->orientation(), orientation);
+    EXPECT_EQ(bar->minimum(), min);
+    EXPECT_EQ(bar->maximum(), max);
+    EXPECT_EQ(bar->value(), min);
+    EXPECT_EQ(bar->singleStep(), 1);
+    EXPECT_EQ(bar->pageStep(), 1);
+    EXPECT_TRUE(bar->focusPolicy() & Qt::TabFocus);
 }
 
 void ExpectControls(QWidget &form, const std::vector<ControlSpec> &table) {

@@ -8,10 +8,12 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QDialog;
 class QLineEdit;
+class QScrollBar;
 class QWidget;
 
 namespace dialogtest {
@@ -56,8 +58,12 @@ void Type(QLineEdit *edit, const QString &text);
 // Replaces the text in one step, as a paste does (through the clipboard).
 void Paste(QLineEdit *edit, const QString &text);
 
-// The controls that Tab visits, in order, starting at first.
-std::vector<QString> TabChain(QWidget *first);
+// Tab visits exactly these controls, in this order, starting at first.
+void ExpectTabOrder(QWidget *first, std::initializer_list<const char *> names);
+
+// A scroll bar of this orientation and range, standing at its minimum, with
+// steps of 1 for arrows and trough clicks.
+void ExpectScrollBar(QScrollBar *bar, Qt::Orientation orientation, int min, int max);
 
 // One row of a form's control table.
 struct ControlSpec {
