@@ -5,14 +5,17 @@
 
 using namespace vorn;
 
-extern "C" VORN_API void VornToolbarOne(int32_t) {
+extern "C" VORN_API void VornToolbarOne(int32_t)
+{
     GuardedExport([] { OpenToolbarOne(); });
 }
 
-extern "C" VORN_API void VornCloseToolbarOne() {
+extern "C" VORN_API void VornCloseToolbarOne()
+{
     GuardedExport([] { CloseToolbarOne(); });
 }
 
-extern "C" VORN_API void VornDialog() {
+extern "C" VORN_API void VornDialog()
+{
     GuardedExport([] { RunToolbarDialog(); });
 }

@@ -19,31 +19,36 @@ struct ToolbarButtonEntry {
 // Indexed by tag - 1.
 const std::array<ToolbarButtonEntry, ToolbarButtonCount> kButtons{};
 
-const ToolbarButtonEntry *EntryFor(int16_t tag) {
+const ToolbarButtonEntry *EntryFor(int16_t tag)
+{
     if (tag < 1 || tag > ToolbarButtonCount)
         return nullptr;
     return &kButtons[static_cast<std::size_t>(tag - 1)];
 }
 
-ToolbarActionObserver &Observer() {
+ToolbarActionObserver &Observer()
+{
     static ToolbarActionObserver observer;
     return observer;
 }
 
 } // namespace
 
-QString ToolbarButtonHint(int16_t tag) {
+QString ToolbarButtonHint(int16_t tag)
+{
     const ToolbarButtonEntry *entry = EntryFor(tag);
     return entry != nullptr && entry->hint != nullptr ? QString::fromUtf8(entry->hint) : QString();
 }
 
-QIcon ToolbarButtonPicture(int16_t tag) {
+QIcon ToolbarButtonPicture(int16_t tag)
+{
     const ToolbarButtonEntry *entry = EntryFor(tag);
     return entry != nullptr && entry->picture != nullptr ? QIcon(QString::fromUtf8(entry->picture))
                                                          : QIcon();
 }
 
-void ToolbarButtonAction(int16_t tag) {
+void ToolbarButtonAction(int16_t tag)
+{
     if (Observer())
         Observer()(tag);
     const ToolbarButtonEntry *entry = EntryFor(tag);
@@ -51,7 +56,8 @@ void ToolbarButtonAction(int16_t tag) {
         entry->action();
 }
 
-void SetToolbarActionObserver(ToolbarActionObserver observer) {
+void SetToolbarActionObserver(ToolbarActionObserver observer)
+{
     Observer() = std::move(observer);
 }
 

@@ -11,7 +11,8 @@ constexpr int kMaxOuterWidth = 668;
 
 } // namespace
 
-int ToolbarTargetWidth(int outerWidth) {
+int ToolbarTargetWidth(int outerWidth)
+{
     // Floating point, truncated toward zero, as the snapping was first
     // computed; for the widths a window can have it equals W / 32.
     const int perRow = static_cast<int>(static_cast<double>(outerWidth) / 32.0);
@@ -19,7 +20,8 @@ int ToolbarTargetWidth(int outerWidth) {
 }
 
 ButtonPlacement PlaceToolbarButtons(int outerWidth, int buttonCount, int buttonWidth,
-                                    int buttonHeight) {
+                                    int buttonHeight)
+{
     ButtonPlacement placement{{}, 0};
     int x = 0;
     int y = 0;
@@ -37,7 +39,8 @@ ButtonPlacement PlaceToolbarButtons(int outerWidth, int buttonCount, int buttonW
     return placement;
 }
 
-bool SizeRequest::ShouldAsk(int current, int target, bool kept) {
+bool SizeRequest::ShouldAsk(int current, int target, bool kept)
+{
     if (current == target)
         return false;
     if (kept && target == m_asked)

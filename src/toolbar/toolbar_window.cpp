@@ -22,7 +22,8 @@ namespace vorn {
 
 TfrmAttrToolbar3 *ToolbarOneForm = nullptr;
 
-TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags) {
+TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags)
+{
     setObjectName(QStringLiteral("frmAttrToolbar3"));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -47,21 +48,24 @@ TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags) {
     FormCreate();
 }
 
-TfrmAttrToolbar3::~TfrmAttrToolbar3() {
+TfrmAttrToolbar3::~TfrmAttrToolbar3()
+{
     if (m_modalLoop != nullptr)
         m_modalLoop->quit();
     if (ToolbarOneForm == this)
         ToolbarOneForm = nullptr;
 }
 
-std::array<QPushButton *, 10> TfrmAttrToolbar3::Buttons() const {
+std::array<QPushButton *, 10> TfrmAttrToolbar3::Buttons() const
+{
     return {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5,
             BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10};
 }
 
 // Runs before the window exists. The tags follow the component order, so
 // the buttons' order on the form decides which entry each one gets.
-void TfrmAttrToolbar3::FormCreate() {
+void TfrmAttrToolbar3::FormCreate()
+{
     setWindowTitle(QStringLiteral("Nalvo Report Utilites"));
     int16_t tag = 1;
     for (QObject *child : children()) {
@@ -75,17 +79,20 @@ void TfrmAttrToolbar3::FormCreate() {
     }
 }
 
-void TfrmAttrToolbar3::RunHandler(const std::function<void()> &handler) {
+void TfrmAttrToolbar3::RunHandler(const std::function<void()> &handler)
+{
     ++m_handlerDepth;
     platform::RunEventHandler(handler);
     --m_handlerDepth;
 }
 
-void TfrmAttrToolbar3::BitBtn1Click(QPushButton *sender) {
+void TfrmAttrToolbar3::BitBtn1Click(QPushButton *sender)
+{
     ToolbarButtonAction(static_cast<int16_t>(sender->property(TagProperty).toInt()));
 }
 
-QMargins TfrmAttrToolbar3::FrameMargins() const {
+QMargins TfrmAttrToolbar3::FrameMargins() const
+{
     const QRect inner = geometry();
     const QRect outer = frameGeometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
@@ -93,17 +100,20 @@ QMargins TfrmAttrToolbar3::FrameMargins() const {
 }
 
 // Outer sizes include the window manager's frame, where there is one.
-void TfrmAttrToolbar3::SetOuterWidth(int width) {
+void TfrmAttrToolbar3::SetOuterWidth(int width)
+{
     const QMargins m = FrameMargins();
     resize(std::max(1, width - m.left() - m.right()), height());
 }
 
-void TfrmAttrToolbar3::SetOuterHeight(int height) {
+void TfrmAttrToolbar3::SetOuterHeight(int height)
+{
     const QMargins m = FrameMargins();
     resize(width(), std::max(1, height - m.top() - m.bottom()));
 }
 
-void TfrmAttrToolbar3::FormResize(KeptDimensions kept) {
+void TfrmAttrToolbar3::FormResize(KeptDimensions kept)
+{
     m_laidOutMargins = FrameMargins();
     const int outerWidth = frameGeometry().width();
     const int targetWidth = ToolbarTargetWidth(outerWidth);
@@ -123,7 +133,8 @@ void TfrmAttrToolbar3::FormResize(KeptDimensions kept) {
         SetOuterHeight(placement.outerHeight);
 }
 
-void TfrmAttrToolbar3::resizeEvent(QResizeEvent *event) {
+void TfrmAttrToolbar3::resizeEvent(QResizeEvent *event)
+{
     // A size from the window system comes with the size it last reported;
     // our own requests count as granted until it answers.
     KeptDimensions kept;
@@ -136,12 +147,14 @@ void TfrmAttrToolbar3::resizeEvent(QResizeEvent *event) {
 
 // A window manager frames the window only after it is mapped, which moves
 // the client area: the outer size has grown without a resize.
-void TfrmAttrToolbar3::moveEvent(QMoveEvent *) {
+void TfrmAttrToolbar3::moveEvent(QMoveEvent *)
+{
     if (FrameMargins() != m_laidOutMargins)
         RunHandler([&] { FormResize(); });
 }
 
-void TfrmAttrToolbar3::closeEvent(QCloseEvent *event) {
+void TfrmAttrToolbar3::closeEvent(QCloseEvent *event)
+{
     RunHandler([&] { FormClose(); });
     event->accept();
 }
@@ -150,7 +163,8 @@ void TfrmAttrToolbar3::closeEvent(QCloseEvent *event) {
 // modeless one through the message loop once the close has been handled
 // (never inside this handler), a modal one by VornDialog when its loop
 // ends. A closed toolbar is no longer the one VornCloseToolbarOne closes.
-void TfrmAttrToolbar3::FormClose() {
+void TfrmAttrToolbar3::FormClose()
+{
     if (ToolbarOneForm == this)
         ToolbarOneForm = nullptr;
     if (m_modalLoop != nullptr)
@@ -159,13 +173,15 @@ void TfrmAttrToolbar3::FormClose() {
         setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void TfrmAttrToolbar3::ShowWindow() {
+void TfrmAttrToolbar3::ShowWindow()
+{
     show();
     if (windowHandle() == nullptr || windowHandle()->handle() == nullptr)
         throw Failure(VORN_PLATFORM_ERROR, "the toolbar window cannot be created");
 }
 
-void TfrmAttrToolbar3::ShowModeless() {
+void TfrmAttrToolbar3::ShowModeless()
+{
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         throw Failure(VORN_PLATFORM_ERROR, "there is no screen to show the toolbar on");
@@ -179,7 +195,8 @@ void TfrmAttrToolbar3::ShowModeless() {
     ShowWindow();
 }
 
-void TfrmAttrToolbar3::ShowModal() {
+void TfrmAttrToolbar3::ShowModal()
+{
     move(0, 0);
     setWindowModality(Qt::ApplicationModal);
     ShowWindow();
@@ -189,14 +206,16 @@ void TfrmAttrToolbar3::ShowModal() {
     m_modalLoop = nullptr;
 }
 
-void OpenToolbarOne() {
+void OpenToolbarOne()
+{
     platform::EnsureApplication();
     auto form = std::make_unique<TfrmAttrToolbar3>();
     form->ShowModeless();
     ToolbarOneForm = form.release();
 }
 
-void CloseToolbarOne() {
+void CloseToolbarOne()
+{
     if (ToolbarOneForm == nullptr)
         throw Failure(VORN_NOTHING_OPEN, "no toolbar is open");
     TfrmAttrToolbar3 *form = ToolbarOneForm;
@@ -207,7 +226,8 @@ void CloseToolbarOne() {
         delete form;
 }
 
-void RunToolbarDialog() {
+void RunToolbarDialog()
+{
     platform::EnsureApplication();
     auto form = std::make_unique<TfrmAttrToolbar3>();
     form->ShowModal();

@@ -11,7 +11,8 @@ namespace {
 
 bool g_redirectRefused = false;
 
-int NoteRedirectRefused(Display *, XErrorEvent *) {
+int NoteRedirectRefused(Display *, XErrorEvent *)
+{
     g_redirectRefused = true;
     return 0;
 }
@@ -19,7 +20,8 @@ int NoteRedirectRefused(Display *, XErrorEvent *) {
 } // namespace
 
 MinWidthWindowManager::MinWidthWindowManager(unsigned long window, int minWidth)
-    : m_window(window), m_minWidth(minWidth) {
+    : m_window(window), m_minWidth(minWidth)
+{
     m_display = XOpenDisplay(nullptr);
     if (m_display == nullptr)
         return;
@@ -38,18 +40,21 @@ MinWidthWindowManager::MinWidthWindowManager(unsigned long window, int minWidth)
             &MinWidthWindowManager::ProcessEvents);
 }
 
-MinWidthWindowManager::~MinWidthWindowManager() {
+MinWidthWindowManager::~MinWidthWindowManager()
+{
     m_notifier.reset();
     if (m_display != nullptr)
         XCloseDisplay(m_display);
 }
 
-void MinWidthWindowManager::Drag(int width, int height) {
+void MinWidthWindowManager::Drag(int width, int height)
+{
     XResizeWindow(m_display, m_window, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XFlush(m_display);
 }
 
-void MinWidthWindowManager::ProcessEvents() {
+void MinWidthWindowManager::ProcessEvents()
+{
     while (XPending(m_display) > 0) {
         XEvent event;
         XNextEvent(m_display, &event);

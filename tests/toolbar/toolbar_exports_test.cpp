@@ -21,7 +21,8 @@ using namespace hosttest;
 
 namespace {
 
-std::vector<QWidget *> OpenToolbars() {
+std::vector<QWidget *> OpenToolbars()
+{
     std::vector<QWidget *> found;
     if (QApplication::instance() == nullptr)
         return found;
@@ -32,7 +33,8 @@ std::vector<QWidget *> OpenToolbars() {
 }
 
 // Opens a toolbar with VornToolbarOne and returns the new window.
-QPointer<QWidget> OpenToolbarOne() {
+QPointer<QWidget> OpenToolbarOne()
+{
     const std::vector<QWidget *> before = OpenToolbars();
     VornToolbarOne(0);
     for (QWidget *widget : OpenToolbars())
@@ -41,20 +43,23 @@ QPointer<QWidget> OpenToolbarOne() {
     return nullptr;
 }
 
-bool ReportsNothingOpen() {
+bool ReportsNothingOpen()
+{
     const std::vector<Error> errors = TakeErrors();
     return errors.size() == 1 && errors[0].code == VORN_NOTHING_OPEN;
 }
 
 // Closes as the close box does, through the window system's close request.
-void UserClose(QWidget *toolbar) {
+void UserClose(QWidget *toolbar)
+{
     toolbar->windowHandle()->close();
 }
 
 class ToolbarExports : public ::testing::Test {
   protected:
     void SetUp() override { TakeErrors(); }
-    void TearDown() override {
+    void TearDown() override
+    {
         for (QWidget *toolbar : OpenToolbars())
             UserClose(toolbar);
         PumpFor(20);
@@ -64,7 +69,8 @@ class ToolbarExports : public ::testing::Test {
 
 } // namespace
 
-TEST_F(ToolbarExports, OpensCentredOnThePrimaryScreenAtItsSettledSize) {
+TEST_F(ToolbarExports, OpensCentredOnThePrimaryScreenAtItsSettledSize)
+{
     QPointer<QWidget> toolbar = OpenToolbarOne();
     ASSERT_FALSE(toolbar.isNull());
     EXPECT_TRUE(TakeErrors().empty());
@@ -75,7 +81,8 @@ TEST_F(ToolbarExports, OpensCentredOnThePrimaryScreenAtItsSettledSize) {
               QRect((screen.width() - 338) / 2, (screen.height() - 58) / 2, 338, 58));
 }
 
-TEST_F(ToolbarExports, CloseClosesTheLastOpenedAndLeavesEarlierOnes) {
+TEST_F(ToolbarExports, CloseClosesTheLastOpenedAndLeavesEarlierOnes)
+{
     QPointer<QWidget> first = OpenToolbarOne();
     QPointer<QWidget> second = OpenToolbarOne();
     ASSERT_FALSE(first.isNull());
@@ -96,7 +103,8 @@ TEST_F(ToolbarExports, CloseClosesTheLastOpenedAndLeavesEarlierOnes) {
     EXPECT_FALSE(first.isNull());
 }
 
-TEST_F(ToolbarExports, AUserCloseDestroysItThroughTheMessageLoop) {
+TEST_F(ToolbarExports, AUserCloseDestroysItThroughTheMessageLoop)
+{
     QPointer<QWidget> toolbar = OpenToolbarOne();
     ASSERT_FALSE(toolbar.isNull());
     PumpFor(20);
@@ -114,7 +122,8 @@ TEST_F(ToolbarExports, AUserCloseDestroysItThroughTheMessageLoop) {
     EXPECT_TRUE(ReportsNothingOpen());
 }
 
-TEST_F(ToolbarExports, DialogIsModalAtTheTopLeftAndLeavesTheModelessToolbarAlone) {
+TEST_F(ToolbarExports, DialogIsModalAtTheTopLeftAndLeavesTheModelessToolbarAlone)
+{
     QPointer<QWidget> modeless = OpenToolbarOne();
     ASSERT_FALSE(modeless.isNull());
     PumpFor(20);

@@ -5,7 +5,8 @@
 
 using namespace vorn;
 
-TEST(ToolbarTargetWidth, SnapsToWholeButtonsWithinTheLimits) {
+TEST(ToolbarTargetWidth, SnapsToWholeButtonsWithinTheLimits)
+{
     struct Case {
         int outerWidth;
         int target;
@@ -34,14 +35,16 @@ TEST(ToolbarTargetWidth, SnapsToWholeButtonsWithinTheLimits) {
 }
 
 // The settled widths of every row count are fixed points of the snapping.
-TEST(ToolbarTargetWidth, SettledWidthsStaySettled) {
+TEST(ToolbarTargetWidth, SettledWidthsStaySettled)
+{
     for (int perRow = 1; perRow <= 20; ++perRow) {
         const int width = 33 * perRow + 8;
         EXPECT_EQ(ToolbarTargetWidth(width), width) << perRow << " buttons per row";
     }
 }
 
-TEST(PlaceToolbarButtons, FillsRowsFromTheTopLeft) {
+TEST(PlaceToolbarButtons, FillsRowsFromTheTopLeft)
+{
     struct Case {
         int outerWidth;
         int perRow;
@@ -64,14 +67,16 @@ TEST(PlaceToolbarButtons, FillsRowsFromTheTopLeft) {
 }
 
 // Narrower than one button, even the first one starts a new row.
-TEST(PlaceToolbarButtons, AWidthBelowOneButtonPutsEveryButtonOnARowOfItsOwn) {
+TEST(PlaceToolbarButtons, AWidthBelowOneButtonPutsEveryButtonOnARowOfItsOwn)
+{
     const ButtonPlacement placement = PlaceToolbarButtons(20, 10, 33, 33);
     EXPECT_EQ(placement.cells.front().top, 33);
     EXPECT_EQ(placement.cells.back().top, 330);
     EXPECT_EQ(placement.outerHeight, 330 + 66 - 8);
 }
 
-TEST(SizeRequest, DoesNotRepeatARequestTheWindowSystemRefused) {
+TEST(SizeRequest, DoesNotRepeatARequestTheWindowSystemRefused)
+{
     SizeRequest request;
     EXPECT_FALSE(request.ShouldAsk(41, 41, false)); // nothing to ask
     EXPECT_TRUE(request.ShouldAsk(60, 41, false));

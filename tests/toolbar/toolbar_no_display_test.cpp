@@ -6,7 +6,8 @@
 
 using namespace hosttest;
 
-TEST(ToolbarWithoutDisplay, ReportsAPlatformErrorAndTheHostLives) {
+TEST(ToolbarWithoutDisplay, ReportsAPlatformErrorAndTheHostLives)
+{
     VornToolbarOne(0);
     VornDialog();
     VornCloseToolbarOne();

@@ -20,14 +20,16 @@ namespace {
 
 class ToolbarWindow : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         form = new TfrmAttrToolbar3();
         form->ShowModeless();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
     }
     void TearDown() override { delete form.data(); }
 
-    std::vector<QPushButton *> ButtonsInComponentOrder() const {
+    std::vector<QPushButton *> ButtonsInComponentOrder() const
+    {
         const auto found = form->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly);
         return {found.begin(), found.end()};
     }
@@ -36,7 +38,8 @@ class ToolbarWindow : public ::testing::Test {
     void UserResize(int width) { form->windowHandle()->resize(width, form->height()); }
 
     // Waits until the window has the outer size and keeps it.
-    ::testing::AssertionResult SettlesAt(const QSize &outer) {
+    ::testing::AssertionResult SettlesAt(const QSize &outer)
+    {
         const auto has = [&] { return form->frameGeometry().size() == outer; };
         if (QTest::qWaitFor(has)) {
             QTest::qWait(30);
@@ -48,7 +51,8 @@ class ToolbarWindow : public ::testing::Test {
     }
 
     // Button i (component order) at 33-pixel steps, perRow to a row.
-    void ExpectRows(int perRow) {
+    void ExpectRows(int perRow)
+    {
         const auto buttons = ButtonsInComponentOrder();
         ASSERT_EQ(buttons.size(), 10u);
         for (int i = 0; i < 10; ++i)
@@ -61,7 +65,8 @@ class ToolbarWindow : public ::testing::Test {
 
 } // namespace
 
-TEST_F(ToolbarWindow, IsCreatedAsDesigned) {
+TEST_F(ToolbarWindow, IsCreatedAsDesigned)
+{
     EXPECT_EQ(form->objectName(), QStringLiteral("frmAttrToolbar3"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Nalvo Report Utilites"));
     EXPECT_EQ(form->windowType(), Qt::Tool);
@@ -87,12 +92,14 @@ TEST_F(ToolbarWindow, IsCreatedAsDesigned) {
     }
 }
 
-TEST_F(ToolbarWindow, FirstLayoutIsOneRowOfTenButtons) {
+TEST_F(ToolbarWindow, FirstLayoutIsOneRowOfTenButtons)
+{
     EXPECT_TRUE(SettlesAt({338, 58}));
     ExpectRows(10);
 }
 
-TEST_F(ToolbarWindow, SettlesAtWholeButtonsWhenResized) {
+TEST_F(ToolbarWindow, SettlesAtWholeButtonsWhenResized)
+{
     struct Case {
         int userWidth;
         QSize outer;
@@ -124,7 +131,8 @@ TEST_F(ToolbarWindow, SettlesAtWholeButtonsWhenResized) {
 }
 
 // A width the window refuses: the layout keeps the width it really has.
-TEST_F(ToolbarWindow, WorksWithTheWidthTheWindowReallyHas) {
+TEST_F(ToolbarWindow, WorksWithTheWidthTheWindowReallyHas)
+{
     // 320 asks for 10 x 33 + 8 = 338, which the window may not have; at
     // 320 only nine buttons fit in a row.
     form->setMaximumWidth(320);
@@ -133,7 +141,8 @@ TEST_F(ToolbarWindow, WorksWithTheWidthTheWindowReallyHas) {
     ExpectRows(9);
 }
 
-TEST_F(ToolbarWindow, EveryClickReachesTheActionWithItsTag) {
+TEST_F(ToolbarWindow, EveryClickReachesTheActionWithItsTag)
+{
     std::vector<int> tags;
     SetToolbarActionObserver([&](int16_t tag) { tags.push_back(tag); });
     for (QPushButton *button : ButtonsInComponentOrder())
@@ -147,7 +156,8 @@ TEST_F(ToolbarWindow, EveryClickReachesTheActionWithItsTag) {
 
 // A window manager that insists on a minimum width: the toolbar takes the
 // width it gets, lays out for it, and does not keep asking for 41.
-TEST_F(ToolbarWindow, TakesTheWidthAWindowManagerInsistsOn) {
+TEST_F(ToolbarWindow, TakesTheWidthAWindowManagerInsistsOn)
+{
     ASSERT_TRUE(SettlesAt({338, 58}));
     MinWidthWindowManager manager(form->winId(), 60);
     if (!manager.managing())
@@ -163,7 +173,8 @@ TEST_F(ToolbarWindow, TakesTheWidthAWindowManagerInsistsOn) {
 
 // A button's action that closes the toolbar must not pull the button out
 // from under its own click.
-TEST(ToolbarOne, ClosedFromInsideAButtonActionDiesWhenTheActionReturns) {
+TEST(ToolbarOne, ClosedFromInsideAButtonActionDiesWhenTheActionReturns)
+{
     OpenToolbarOne();
     QPointer<TfrmAttrToolbar3> form = ToolbarOneForm;
     ASSERT_FALSE(form.isNull());
