@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,19 +27,22 @@ namespace {
 
 using Floats = std::array<float, 4>;
 
-Floats Ambient() {
+Floats Ambient()
+{
     const float *a = SceneSettings.LightAmbient;
     return {a[0], a[1], a[2], a[3]};
 }
 
-Floats Vector() {
+Floats Vector()
+{
     const float *v = SceneSettings.LightVector;
     return {v[0], v[1], v[2], v[3]};
 }
 
 class LightEditor : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         vorn::WriteSceneDefaults();
         form.FillFromSettings();
         form.show();
@@ -45,7 +50,8 @@ class LightEditor : public ::testing::Test {
     }
 
     // The colour controls as (text, bar position) per channel.
-    std::array<std::pair<QString, int>, 3> Colours() const {
+    std::array<std::pair<QString, int>, 3> Colours() const
+    {
         return {{{form.Edit4->text(), form.ScrollBar1->value()},
                  {form.Edit5->text(), form.ScrollBar2->value()},
                  {form.Edit6->text(), form.ScrollBar3->value()}}};
@@ -54,7 +60,8 @@ class LightEditor : public ::testing::Test {
     TfrmLightEditor form;
 };
 
-TEST(LightEditorForm, HasTheLayoutOfItsControlTable) {
+TEST(LightEditorForm, HasTheLayoutOfItsControlTable)
+{
     TfrmLightEditor form;
     EXPECT_EQ(form.objectName(), QStringLiteral("frmLightEditor"));
     ExpectFixedDialog(form, QStringLiteral("Light Editor"), QSize(211, 349));
@@ -92,7 +99,8 @@ TEST(LightEditorForm, HasTheLayoutOfItsControlTable) {
                     "cmdCancel", "Edit1", "Edit2", "Edit3", "cmdWhite", "cmdBlack", "cmdGray"});
 }
 
-TEST_F(LightEditor, OpensWithTheDefaultsAndOkChangesNothing) {
+TEST_F(LightEditor, OpensWithTheDefaultsAndOkChangesNothing)
+{
     form.hide();
     const Floats ambient = Ambient(), vector = Vector();
     RunModal(vorn::ShowLightEditor, QStringLiteral("frmLightEditor"), [](QDialog &dialog) {
@@ -119,7 +127,8 @@ TEST_F(LightEditor, OpensWithTheDefaultsAndOkChangesNothing) {
 // Opening moves each bar to 255 - component x 100 and stores back what the
 // bar shows; a component at 2.55 or above leaves its bar at the top and keeps
 // its value. Cancel undoes none of it.
-TEST_F(LightEditor, OpeningStoresTheAmbientColourAsTheBarsShowIt) {
+TEST_F(LightEditor, OpeningStoresTheAmbientColourAsTheBarsShowIt)
+{
     form.hide();
     SceneSettings.LightAmbient[0] = 0.333f;
     SceneSettings.LightAmbient[1] = -0.5f;
@@ -138,11 +147,32 @@ TEST_F(LightEditor, OpeningStoresTheAmbientColourAsTheBarsShowIt) {
     EXPECT_EQ(Ambient(), (Floats{0.33f, 0.0f, 3.0f, 0.75f}));
 }
 
-TEST_F(LightEditor, BarsAndPresetsStoreAtOnceAndCancelKeepsIt) {
-    form.ScrollBar1->setFocus();
-    QTest::keyClick(form.ScrollBar1, Qt::Key_Home);
+TEST_F(LightEditor, BarsAndPresetsStoreAtOnceAndCancelKeepsIt)
+{
+    // Dragging the red thumb to the top stores red before the button is let go.
+    QStyleOptionSlider option;
+    option.initFrom(form.ScrollBar1);
+    option.orientation = Qt::Vertical;
+    option.minimum = form.ScrollBar1->minimum();
+    option.maximum = form.ScrollBar1->maximum();
+    option.sliderPosition = option.sliderValue = form.ScrollBar1->value();
+    option.pageStep = form.ScrollBar1->pageStep();
+    option.singleStep = form.ScrollBar1->singleStep();
+    const QPoint thumb = form.ScrollBar1->style()
+                             ->subControlRect(QStyle::CC_ScrollBar, &option,
+                                              QStyle::SC_ScrollBarSlider, form.ScrollBar1)
+                             .center();
+    QTest::mousePress(form.ScrollBar1, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(form.ScrollBar1, QPoint(thumb.x(), thumb.y() - 30));
+    EXPECT_LT(form.ScrollBar1->value(), 155);
+    EXPECT_EQ(form.Edit4->text().toInt(), 255 - form.ScrollBar1->value());
+    EXPECT_EQ(SceneSettings.LightAmbient[0], float((255 - form.ScrollBar1->value()) / 100.0));
+    QTest::mouseMove(form.ScrollBar1, QPoint(thumb.x(), -200));
     EXPECT_EQ(form.Edit4->text(), QStringLiteral("255"));
     EXPECT_EQ(SceneSettings.LightAmbient[0], 2.55f);
+    QTest::mouseRelease(form.ScrollBar1, Qt::LeftButton, {}, QPoint(thumb.x(), -200));
+
+    form.ScrollBar1->setFocus();
     QTest::keyClick(form.ScrollBar1, Qt::Key_Down);
     EXPECT_EQ(form.Edit4->text(), QStringLiteral("254"));
     EXPECT_EQ(SceneSettings.LightAmbient[0], 2.54f);
@@ -177,7 +207,8 @@ TEST_F(LightEditor, BarsAndPresetsStoreAtOnceAndCancelKeepsIt) {
     EXPECT_EQ(Vector(), (Floats{1, 1, 1, 0}));
 }
 
-TEST_F(LightEditor, OutOfRangeTextIsReplacedByTheLimitUnlessTheBarAlreadyStandsThere) {
+TEST_F(LightEditor, OutOfRangeTextIsReplacedByTheLimitUnlessTheBarAlreadyStandsThere)
+{
     Paste(form.Edit4, QStringLiteral("300"));
     EXPECT_EQ(form.Edit4->text(), QStringLiteral("255"));
     EXPECT_EQ(form.ScrollBar1->value(), 0);
@@ -191,7 +222,8 @@ TEST_F(LightEditor, OutOfRangeTextIsReplacedByTheLimitUnlessTheBarAlreadyStandsT
     EXPECT_EQ(SceneSettings.LightAmbient[0], 3.0f);
 }
 
-TEST_F(LightEditor, TextThatIsNotAnIntegerReportsAndLeavesBarAndComponent) {
+TEST_F(LightEditor, TextThatIsNotAnIntegerReportsAndLeavesBarAndComponent)
+{
     ErrorBoxCloser boxes;
     Type(form.Edit4, QString());
     Type(form.Edit4, QStringLiteral("-5"));
@@ -223,7 +255,8 @@ TEST_F(LightEditor, TextThatIsNotAnIntegerReportsAndLeavesBarAndComponent) {
     EXPECT_EQ(Vector(), (Floats{1, 1, 1, 0}));
 }
 
-TEST_F(LightEditor, OkStoresTheVectorAsFloatsInOrder) {
+TEST_F(LightEditor, OkStoresTheVectorAsFloatsInOrder)
+{
     ErrorBoxCloser boxes;
     Type(form.Edit1, QStringLiteral("0.3"));
     Type(form.Edit2, QStringLiteral("-2E40"));
