@@ -12,6 +12,7 @@
 #include "viewer/print_geometry.h"
 #include "viewer/viewer_window.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QOpenGLContext>
@@ -30,7 +31,8 @@ constexpr int DibInfoHeaderSize = 40;
 
 // The picture as a bitmap of bitCount bits holds it: at 8 bits indexed into
 // the 3-3-2 table with which a palette screen shows the viewer's colours.
-QImage InBitCount(const QImage &picture, int bitCount) {
+QImage InBitCount(const QImage &picture, int bitCount)
+{
     if (bitCount != 8)
         return picture;
     QVector<QRgb> table;
@@ -39,7 +41,8 @@ QImage InBitCount(const QImage &picture, int bitCount) {
     return picture.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
 }
 
-QImage DibImage(const platform::Dib &dib, int width, int height, int bitCount) {
+QImage DibImage(const platform::Dib &dib, int width, int height, int bitCount)
+{
     const int rowSize = platform::DibRowSize(bitCount, width);
     const auto *bits = reinterpret_cast<const uchar *>(dib.bits.constData());
     if (bitCount == 8) {
@@ -55,7 +58,8 @@ QImage DibImage(const platform::Dib &dib, int width, int height, int bitCount) {
     return QImage(bits, width, height, rowSize, QImage::Format_BGR888).mirrored();
 }
 
-void WriteFileReplacing(const QString &fileName, const QByteArray &bytes) {
+void WriteFileReplacing(const QString &fileName, const QByteArray &bytes)
+{
     // Written beside the target and renamed over it at the end, so a
     // failure leaves neither a truncated file nor a half-replaced one.
     QSaveFile file(fileName);
@@ -69,18 +73,21 @@ void WriteFileReplacing(const QString &fileName, const QByteArray &bytes) {
                                                .toStdString());
 }
 
-int DisplayDepth(const QScreen *screen) {
+int DisplayDepth(const QScreen *screen)
+{
     return screen != nullptr ? screen->depth() : 24;
 }
 
 } // namespace
 
-bool ScreenNeedsPalette(const QScreen *screen) {
+bool ScreenNeedsPalette(const QScreen *screen)
+{
     return screen != nullptr && screen->depth() <= 8;
 }
 
 void PrintBitmapStretched(QPainter &painter, int x, int y, int width, int height,
-                          const QImage &picture, bool paletteMode) {
+                          const QImage &picture, bool paletteMode)
+{
     const int bitCount = paletteMode ? 8 : 24;
     const platform::Dib dib = platform::EncodeDib(InBitCount(picture, bitCount), bitCount);
     const QImage image = DibImage(dib, picture.width(), picture.height(), bitCount);
@@ -92,7 +99,8 @@ void PrintBitmapStretched(QPainter &painter, int x, int y, int width, int height
     painter.restore();
 }
 
-QImage TfrmVornOpenGL::CaptureFrame() {
+QImage TfrmVornOpenGL::CaptureFrame()
+{
     SceneSettings.ViewerWindowHandle = this;
     QImage picture(width(), height(), QImage::Format_RGB888);
     picture.fill(Qt::white); // the window's colour: all there is without a context
@@ -115,12 +123,14 @@ QImage TfrmVornOpenGL::CaptureFrame() {
     return std::move(picture).mirrored(); // GL's rows start at the bottom
 }
 
-void TfrmVornOpenGL::Copy1Click() {
+void TfrmVornOpenGL::Copy1Click()
+{
     const QImage picture = CaptureFrame();
     platform::CopyImageToClipboard(picture);
 }
 
-void TfrmVornOpenGL::Save1Click() {
+void TfrmVornOpenGL::Save1Click()
+{
     const QImage picture = CaptureFrame();
 
     QFileDialog SaveDialog1;
@@ -130,7 +140,8 @@ void TfrmVornOpenGL::Save1Click() {
     SaveDialog1.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     SaveDialog1.setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog1.setFileMode(QFileDialog::AnyFile);
-    SaveDialog1.setDirectory(QString());
+    // No initial folder of its own: the process's current one.
+    SaveDialog1.setDirectory(QDir::currentPath());
     SaveDialog1.setDefaultSuffix(QStringLiteral("bmp"));
     SaveDialog1.setNameFilter(QStringLiteral("Bitmaps (*.bmp)"));
     SaveDialog1.selectFile(SaveDialog1FileName);
@@ -146,7 +157,8 @@ void TfrmVornOpenGL::Save1Click() {
                        platform::EncodeBmp(InBitCount(picture, bitCount), bitCount));
 }
 
-void TfrmVornOpenGL::Print1Click() {
+void TfrmVornOpenGL::Print1Click()
+{
     const QImage picture = CaptureFrame();
 
     QPrinter &printer = platform::Printer();

@@ -1,16 +1,38 @@
-// Modal dialogs over the viewer window.
+// Modal dialogs over the viewer window, and the simple message box.
 #include "viewer/modal_dialog.h"
 
 #include "viewer/viewer_window.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QMessageBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QWindow>
 
-namespace vorn {
+#include <algorithm>
 
-int ExecModal(QDialog &dialog, TfrmVornOpenGL &form) {
+namespace vorn {
+namespace {
+
+// The widest line of text, so a short text gets a box of its own width.
+int WidestLine(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+} // namespace
+
+int ExecModal(QDialog &dialog, TfrmVornOpenGL &form)
+{
     // The viewer is a plain window, not a widget, so it cannot be the
     // dialog's parent; as its transient parent it keeps the dialog above it.
     dialog.winId();
@@ -21,11 +43,45 @@ int ExecModal(QDialog &dialog, TfrmVornOpenGL &form) {
     return result;
 }
 
-void ShowMessage(TfrmVornOpenGL &form, const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok);
+void ShowMessage(TfrmVornOpenGL &form, const QString &text)
+{
+    QDialog box;
     box.setObjectName(QStringLiteral("VornMessageBox"));
-    box.setTextFormat(Qt::PlainText);
+    box.setWindowTitle(QGuiApplication::applicationDisplayName());
+
+    auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("VornMessageText"));
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
+
+    // A driver's extension list alone can be taller than the screen: the
+    // text then scrolls inside a box that fits, so OK stays in reach.
+    const QScreen *screen =
+        form.screen() != nullptr ? form.screen() : QGuiApplication::primaryScreen();
+    const QSize room =
+        screen != nullptr ? screen->availableGeometry().size() * 2 / 3 : QSize(800, 600);
+    const int width = std::min(WidestLine(label->fontMetrics(), text) + 8, room.width());
+    label->setFixedWidth(width);
+    label->setFixedHeight(label->heightForWidth(width));
+
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(label);
+    const bool scrolls = label->height() > room.height();
+    const int bar = scrolls ? scroll->verticalScrollBar()->sizeHint().width() : 0;
+    scroll->setFixedSize(width + bar, std::min(label->height(), room.height()));
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal);
+    buttons->setCenterButtons(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+
+    auto *layout = new QVBoxLayout(&box);
+    layout->addWidget(scroll);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     ExecModal(box, form);
 }
 

@@ -13,8 +13,9 @@ class TfrmVornOpenGL;
 // Shows dialog modally above form; returns its result code.
 int ExecModal(QDialog &dialog, TfrmVornOpenGL &form);
 
-// The simple message box: plain text, one OK button, titled with the
-// application's name.
+// The simple message box, titled with the application's name: the text,
+// plain and selectable, and one OK button (Enter and Esc close it too).
+// A text taller than two thirds of the screen scrolls.
 void ShowMessage(TfrmVornOpenGL &form, const QString &text);
 
 } // namespace vorn

@@ -1,6 +1,8 @@
 // The BMP bytes and the DIB row padding, field by field.
 #include "platform/bmp_encoder.h"
 
+#include "bmp_fields.h"
+
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -9,23 +11,14 @@
 #include <stdexcept>
 
 using namespace vorn::platform;
+using viewertest::U16;
+using viewertest::U32;
 
 namespace {
 
-uint32_t U32(const QByteArray &b, int at) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<uint8_t>(b[at + i]);
-    return v;
-}
-
-uint16_t U16(const QByteArray &b, int at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1])
-                                                                   << 8);
-}
-
 // 3 x 2: top row red, green, blue; bottom row white, black, grey.
-QImage SixColours() {
+QImage SixColours()
+{
     QImage image(3, 2, QImage::Format_RGB888);
     image.setPixel(0, 0, qRgb(255, 0, 0));
     image.setPixel(1, 0, qRgb(0, 255, 0));
@@ -38,7 +31,8 @@ QImage SixColours() {
 
 } // namespace
 
-TEST(DibRowSize, PadsEveryRowToWholeFourByteWords) {
+TEST(DibRowSize, PadsEveryRowToWholeFourByteWords)
+{
     struct Case {
         int bits, width, bytes;
     } cases[] = {{24, 1, 4},    {24, 4, 12}, {24, 640, 1920}, {24, 641, 1924}, {8, 1, 4},
@@ -47,7 +41,8 @@ TEST(DibRowSize, PadsEveryRowToWholeFourByteWords) {
         EXPECT_EQ(DibRowSize(c.bits, c.width), c.bytes) << c.bits << " bits x " << c.width;
 }
 
-TEST(DibBitCount, FollowsTheDisplayDepth) {
+TEST(DibBitCount, FollowsTheDisplayDepth)
+{
     EXPECT_EQ(DibBitCountForDepth(8), 8);
     EXPECT_EQ(DibBitCountForDepth(15), 16);
     EXPECT_EQ(DibBitCountForDepth(16), 16);
@@ -55,7 +50,8 @@ TEST(DibBitCount, FollowsTheDisplayDepth) {
     EXPECT_EQ(DibBitCountForDepth(32), 32);
 }
 
-TEST(BmpFile, HeadersDescribeEachFormat) {
+TEST(BmpFile, HeadersDescribeEachFormat)
+{
     struct Case {
         int bits;
         uint32_t compression, pixelOffset, coloursUsed;
@@ -87,7 +83,8 @@ TEST(BmpFile, HeadersDescribeEachFormat) {
     }
 }
 
-TEST(BmpFile, TwentyFourBitRowsAreBottomUpBlueGreenRedAndZeroPadded) {
+TEST(BmpFile, TwentyFourBitRowsAreBottomUpBlueGreenRedAndZeroPadded)
+{
     const QByteArray bmp = EncodeBmp(SixColours(), 24);
     const QByteArray expected =
         QByteArray::fromHex("ffffff"
@@ -101,7 +98,8 @@ TEST(BmpFile, TwentyFourBitRowsAreBottomUpBlueGreenRedAndZeroPadded) {
     EXPECT_EQ(bmp.mid(54).toHex(), expected.toHex());
 }
 
-TEST(BmpFile, OtherDepthsStoreTheSamePixels) {
+TEST(BmpFile, OtherDepthsStoreTheSamePixels)
+{
     // 32 bits: blue, green, red, and a zero fourth byte.
     const QByteArray b32 = EncodeBmp(SixColours(), 32);
     EXPECT_EQ(b32.mid(54, 12).toHex(), QByteArray("ffffff0000000000808080"
@@ -130,7 +128,8 @@ TEST(BmpFile, OtherDepthsStoreTheSamePixels) {
     EXPECT_EQ(b8.mid(54 + 1024).toHex(), QByteArray("01000000"));
 }
 
-TEST(BmpFile, RefusesBitCountsItCannotWrite) {
+TEST(BmpFile, RefusesBitCountsItCannotWrite)
+{
     EXPECT_THROW(EncodeBmp(SixColours(), 4), std::invalid_argument);
     EXPECT_THROW(EncodeBmp(SixColours(), 48), std::invalid_argument);
 }

@@ -1,5 +1,6 @@
 // Capture, copy, save and print of the viewer's picture, on a real viewer
 // window with the real dialogs.
+#include "bmp_fields.h"
 #include "viewer_fixture.h"
 
 #include "platform/bmp_encoder.h"
@@ -30,19 +31,8 @@ using namespace viewertest;
 
 namespace {
 
-uint32_t U32(const QByteArray &b, int at) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<uint8_t>(b[at + i]);
-    return v;
-}
-
-uint16_t U16(const QByteArray &b, int at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1])
-                                                                   << 8);
-}
-
-QByteArray ReadAll(const QString &path) {
+QByteArray ReadAll(const QString &path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -55,7 +45,8 @@ struct PdfObject {
 
 // The objects with a stream whose dictionary holds `with` and not `without`.
 std::vector<PdfObject> PdfObjects(const QByteArray &pdf, const char *with,
-                                  const char *without = nullptr) {
+                                  const char *without = nullptr)
+{
     std::vector<PdfObject> found;
     for (qsizetype at = pdf.indexOf(" 0 obj"); at >= 0; at = pdf.indexOf(" 0 obj", at + 1)) {
         const qsizetype open = pdf.indexOf("<<", at);
@@ -72,14 +63,16 @@ std::vector<PdfObject> PdfObjects(const QByteArray &pdf, const char *with,
     return found;
 }
 
-int DictNumber(const QByteArray &dictionary, const char *key) {
+int DictNumber(const QByteArray &dictionary, const char *key)
+{
     const QRegularExpression number(QStringLiteral("/%1 (\\d+)").arg(QLatin1String(key)));
     return number.match(QString::fromLatin1(dictionary)).captured(1).toInt();
 }
 
 // A zlib stream, through Qt's own zlib: qUncompress wants the expected size
 // in four big-endian bytes first, and grows its buffer when it is short.
-QByteArray Inflate(const QByteArray &stream) {
+QByteArray Inflate(const QByteArray &stream)
+{
     QByteArray prefixed(4, '\0');
     prefixed[1] = 0x10; // 1 MiB to start with
     return qUncompress(prefixed + stream);
@@ -89,7 +82,8 @@ QByteArray Inflate(const QByteArray &stream) {
 // (250, 0, 125) and a lit quad over the top-left quarter.
 class ImageOutput : public ViewerTest {
   protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ViewerTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -105,7 +99,8 @@ class ImageOutput : public ViewerTest {
     }
 
     // A step for the save dialog: types path and presses Save.
-    static ModalScript::Step SaveAs(const QString &path) {
+    static ModalScript::Step SaveAs(const QString &path)
+    {
         return [path](QWidget *dialog) {
             auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
             ASSERT_NE(name, nullptr);
@@ -114,12 +109,14 @@ class ImageOutput : public ViewerTest {
         };
     }
 
-    static QString ProposedName(QWidget *dialog) {
+    static QString ProposedName(QWidget *dialog)
+    {
         auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
         return name != nullptr ? name->text() : QString();
     }
 
-    QStringList FolderEntries() const {
+    QStringList FolderEntries() const
+    {
         return QDir(folder.path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
@@ -127,7 +124,8 @@ class ImageOutput : public ViewerTest {
     QTemporaryDir folder;
 };
 
-void ExpectSameImage(const QImage &actual, const QImage &expected) {
+void ExpectSameImage(const QImage &actual, const QImage &expected)
+{
     ASSERT_EQ(actual.size(), expected.size());
     int differing = 0;
     for (int y = 0; y < expected.height(); ++y)
@@ -140,7 +138,8 @@ void ExpectSameImage(const QImage &actual, const QImage &expected) {
 
 } // namespace
 
-TEST_F(ImageOutput, SaveWritesTheClientAreaAsDisplayedInA24BitBmpWithPaddedRows) {
+TEST_F(ImageOutput, SaveWritesTheClientAreaAsDisplayedInA24BitBmpWithPaddedRows)
+{
     ResizeClient(641, 480);
     const QString path = folder.filePath("picture.bmp");
     {
@@ -150,7 +149,8 @@ TEST_F(ImageOutput, SaveWritesTheClientAreaAsDisplayedInA24BitBmpWithPaddedRows)
             EXPECT_EQ(ProposedName(dialog), "*.bmp");
             EXPECT_EQ(save->nameFilters(), QStringList({"Bitmaps (*.bmp)"}));
             EXPECT_EQ(save->defaultSuffix(), "bmp");
-            EXPECT_EQ(QDir(save->directory()).absolutePath(), QDir(folder.path()).absolutePath());
+            // The process's current folder, which this test set.
+            EXPECT_EQ(save->directoryUrl().toLocalFile(), QDir(folder.path()).canonicalPath());
             SaveAs(path)(dialog);
         }});
         form->Save1->trigger();
@@ -183,7 +183,8 @@ TEST_F(ImageOutput, SaveWritesTheClientAreaAsDisplayedInA24BitBmpWithPaddedRows)
     EXPECT_EQ(FolderEntries(), QStringList({"picture.bmp"}));
 }
 
-TEST_F(ImageOutput, CancelWritesNothingAndTheNextSaveProposesTheLastName) {
+TEST_F(ImageOutput, CancelWritesNothingAndTheNextSaveProposesTheLastName)
+{
     const QString path = folder.filePath("old.bmp");
     {
         QFile old(path);
@@ -221,7 +222,8 @@ TEST_F(ImageOutput, CancelWritesNothingAndTheNextSaveProposesTheLastName) {
     EXPECT_EQ(ReadAll(path), saved);
 }
 
-TEST_F(ImageOutput, AFileThatCannotBeCreatedShowsTheErrorBoxAndLeavesNoFile) {
+TEST_F(ImageOutput, AFileThatCannotBeCreatedShowsTheErrorBoxAndLeavesNoFile)
+{
     const QString paths[] = {
         folder.filePath("no such folder/picture.bmp"),
         QStringLiteral("/proc/vorn-picture.bmp"), // not even root creates files here
@@ -244,7 +246,8 @@ TEST_F(ImageOutput, AFileThatCannotBeCreatedShowsTheErrorBoxAndLeavesNoFile) {
     EXPECT_TRUE(FolderEntries().isEmpty());
 }
 
-TEST_F(ImageOutput, PrintToAPdfFileHoldsOneImageOfTheClientSizeAcrossThePrintableWidth) {
+TEST_F(ImageOutput, PrintToAPdfFileHoldsOneImageOfTheClientSizeAcrossThePrintableWidth)
+{
     QPrinter &printer = vorn::platform::Printer();
     const QString path = folder.filePath("picture.pdf");
     printer.setOutputFileName(path);
@@ -300,7 +303,8 @@ TEST_F(ImageOutput, PrintToAPdfFileHoldsOneImageOfTheClientSizeAcrossThePrintabl
     EXPECT_NEAR(p * pointsPerPixel, printable.width(), pointsPerPixel);
 }
 
-TEST_F(ImageOutput, CancelledPrintStartsNoDocument) {
+TEST_F(ImageOutput, CancelledPrintStartsNoDocument)
+{
     QPrinter &printer = vorn::platform::Printer();
     const QString path = folder.filePath("cancelled.pdf");
     printer.setOutputFileName(path);
@@ -312,7 +316,8 @@ TEST_F(ImageOutput, CancelledPrintStartsNoDocument) {
     EXPECT_EQ(printer.printerState(), QPrinter::Idle);
 }
 
-TEST_F(ImageOutput, CopyOffersTheClientAreaToThisAndOtherPrograms) {
+TEST_F(ImageOutput, CopyOffersTheClientAreaToThisAndOtherPrograms)
+{
     form->Copy1->trigger();
     const QImage screen = ScreenImage(form->width(), form->height());
     const QImage copied = QGuiApplication::clipboard()->image();
@@ -338,7 +343,8 @@ TEST_F(ImageOutput, CopyOffersTheClientAreaToThisAndOtherPrograms) {
 }
 
 // The print routine alone, onto an image the size of its destination.
-TEST(PrintBitmapStretched, DrawsThePictureUndistortedThroughEitherBitmapPath) {
+TEST(PrintBitmapStretched, DrawsThePictureUndistortedThroughEitherBitmapPath)
+{
     QImage picture(641, 3, QImage::Format_RGB888);
     QRandomGenerator random(641);
     for (int y = 0; y < picture.height(); ++y)

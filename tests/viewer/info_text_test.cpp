@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(ImageInfoText, NineLinesForA640By480ClientArea) {
+TEST(ImageInfoText, NineLinesForA640By480ClientArea)
+{
     const QString text = vorn::ImageInfoText(
         640, 480, {"Mesa", "llvmpipe", "4.5 (Compatibility Profile)", "GL_A GL_B"});
     EXPECT_FALSE(text.endsWith(QLatin1Char('\n')));
@@ -25,7 +26,8 @@ TEST(ImageInfoText, NineLinesForA640By480ClientArea) {
     EXPECT_EQ(lines, expected);
 }
 
-TEST(ImageInfoText, AMissingDriverStringLeavesItsLabelAlone) {
+TEST(ImageInfoText, AMissingDriverStringLeavesItsLabelAlone)
+{
     const QStringList lines =
         vorn::ImageInfoText(12345, 7, {nullptr, "r", nullptr, nullptr}).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 9);

@@ -5,7 +5,8 @@
 
 #include <climits>
 
-TEST(PrintDestination, FullPageWidthAndTheOuterFramesProportions) {
+TEST(PrintDestination, FullPageWidthAndTheOuterFramesProportions)
+{
     struct Case {
         int page, outerWidth, outerHeight, height;
     } cases[] = {

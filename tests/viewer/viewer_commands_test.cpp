@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QPageSetupDialog>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <GL/gl.h>
@@ -26,18 +28,21 @@ namespace {
 using ViewerMenu = ViewerTest;
 using ViewerCommands = ViewerTest;
 
-QStringList Captions(const QMenu *menu) {
+QStringList Captions(const QMenu *menu)
+{
     QStringList captions;
     for (const QAction *a : menu->actions())
         captions << a->text();
     return captions;
 }
 
-bool ContextIsCurrent(vorn::TfrmVornOpenGL *form) {
+bool ContextIsCurrent(vorn::TfrmVornOpenGL *form)
+{
     return QOpenGLContext::currentContext() == form->renderContext();
 }
 
-void ChooseFromMenu(vorn::TfrmVornOpenGL *form, QAction *item) {
+void ChooseFromMenu(vorn::TfrmVornOpenGL *form, QAction *item)
+{
     QTest::mousePress(form, Qt::RightButton, {}, QPoint(300, 300));
     ASSERT_TRUE(PumpUntil([&] { return form->PopupMenu1->isVisible(); }));
     QTest::mouseClick(form->PopupMenu1, Qt::LeftButton, {},
@@ -47,29 +52,50 @@ void ChooseFromMenu(vorn::TfrmVornOpenGL *form, QAction *item) {
 
 // Cotangent of half the vertical view angle, as gluPerspective stores it
 // (in single precision on Mesa).
-double ProjectionScale() {
+double ProjectionScale()
+{
     GLdouble m[16];
     glGetDoublev(GL_PROJECTION_MATRIX, m);
     return m[5];
 }
 
-double ScaleFor(double angleDegrees) {
+double ScaleFor(double angleDegrees)
+{
     return 1.0 / std::tan(angleDegrees * M_PI / 360.0);
-}
-
-// A sphere of radius 100 at the focal point: about 12 pixels in radius at
-// the default 60 degrees, 39 at 20 degrees, 158 at 5.
-void RecordSphereAtFocalPoint() {
-    GLUquadric *q = gluNewQuadric();
-    glNewList(2, GL_COMPILE);
-    gluSphere(q, 100.0, 32, 16);
-    glEndList();
-    gluDeleteQuadric(q);
 }
 
 } // namespace
 
-TEST_F(ViewerMenu, HoldsTheItemsInOrderWithLightsChecked) {
+// A sphere of radius 100 at the focal point on a black background: about
+// 12 pixels in radius at the default 60 degrees, 39 at 20 degrees, 158 at 5.
+class CameraCommand : public ViewerTest {
+  protected:
+    void SetUp() override
+    {
+        ViewerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        auto &background = vorn::SceneSettings.BackgroundColor;
+        background[0] = background[1] = background[2] = 0;
+        GLUquadric *q = gluNewQuadric();
+        glNewList(2, GL_COMPILE);
+        gluSphere(q, 100.0, 32, 16);
+        glEndList();
+        gluDeleteQuadric(q);
+        form->Invalidate();
+        ASSERT_TRUE(WaitForPixel(5, 5, {0, 0, 0}));
+        ASSERT_TRUE(SphereReaches(5));
+    }
+
+    // Whether the frame shows the sphere dx pixels right of the centre.
+    bool SphereReaches(int dx) const
+    {
+        return !Near(PixelAt(form->width() / 2 + dx, form->height() / 2), {0, 0, 0}, 10);
+    }
+};
+
+TEST_F(ViewerMenu, HoldsTheItemsInOrderWithLightsChecked)
+{
     EXPECT_EQ(Captions(form->PopupMenu1),
               QStringList({"Redraw", "Lights", "Save", "Image Info", "Setup", "Printer Setup",
                            "Print", "Copy", "About", "Help"}));
@@ -85,7 +111,8 @@ TEST_F(ViewerMenu, HoldsTheItemsInOrderWithLightsChecked) {
     EXPECT_TRUE(form->Lights1->isChecked());
 }
 
-TEST_F(ViewerMenu, ARightPressOpensItCentredBelowFramePositionPlusClientPoint) {
+TEST_F(ViewerMenu, ARightPressOpensItCentredBelowFramePositionPlusClientPoint)
+{
     form->setFramePosition(QPoint(203, 108));
     ASSERT_TRUE(PumpUntil([&] { return form->framePosition() == QPoint(203, 108); }));
 
@@ -99,7 +126,8 @@ TEST_F(ViewerMenu, ARightPressOpensItCentredBelowFramePositionPlusClientPoint) {
     EXPECT_TRUE(PumpUntil([&] { return !form->PopupMenu1->isVisible(); }));
 }
 
-TEST_F(ViewerMenu, NoOtherInputOpensIt) {
+TEST_F(ViewerMenu, NoOtherInputOpensIt)
+{
     const std::vector<std::pair<const char *, std::function<void()>>> inputs = {
         {"left press", [&] { QTest::mousePress(form, Qt::LeftButton, {}, QPoint(10, 20)); }},
         {"middle press", [&] { QTest::mousePress(form, Qt::MiddleButton, {}, QPoint(10, 20)); }},
@@ -117,7 +145,8 @@ TEST_F(ViewerMenu, NoOtherInputOpensIt) {
     }
 }
 
-TEST_F(ViewerMenu, LightsTwiceSwitchesTheLightingAndBack) {
+TEST_F(ViewerMenu, LightsTwiceSwitchesTheLightingAndBack)
+{
     RecordTopLeftQuad();
     form->Invalidate();
     ASSERT_TRUE(PumpUntil([] { return !Near(PixelAt(20, 20), {130, 130, 130}, 10); }));
@@ -135,7 +164,8 @@ TEST_F(ViewerMenu, LightsTwiceSwitchesTheLightingAndBack) {
     EXPECT_TRUE(WaitForPixel(20, 20, adjustable)) << threeGrey[0];
 }
 
-TEST_F(ViewerCommands, RedrawShowsTheSettingsOfTheMoment) {
+TEST_F(ViewerCommands, RedrawShowsTheSettingsOfTheMoment)
+{
     vorn::SceneSettings.BackgroundColor[0] = 0;
     vorn::SceneSettings.BackgroundColor[1] = 0;
     vorn::SceneSettings.BackgroundColor[2] = 250;
@@ -143,7 +173,8 @@ TEST_F(ViewerCommands, RedrawShowsTheSettingsOfTheMoment) {
     EXPECT_TRUE(WaitForPixel(5, 5, {0, 0, 255}));
 }
 
-TEST_F(ViewerCommands, ImageInfoShowsTheClientSizeAndTheContextsDriverStrings) {
+TEST_F(ViewerCommands, ImageInfoShowsTheClientSizeAndTheContextsDriverStrings)
+{
     ResizeClient(640, 480);
     const auto gl = [](GLenum name) {
         return QString::fromUtf8(reinterpret_cast<const char *>(glGetString(name)));
@@ -152,10 +183,16 @@ TEST_F(ViewerCommands, ImageInfoShowsTheClientSizeAndTheContextsDriverStrings) {
     {
         ModalScript script({[&](QWidget *box) {
             text = MessageText(box);
-            auto *message = qobject_cast<QMessageBox *>(box);
-            ASSERT_NE(message, nullptr);
-            EXPECT_EQ(message->buttons().size(), 1);
-            EXPECT_EQ(message->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->objectName(), "VornMessageBox");
+            // However long the driver's strings, the box fits the screen
+            // and its one button stays in reach.
+            const QRect screen = box->screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(box->frameGeometry())) << box->height();
+            const auto buttons = box->findChildren<QPushButton *>();
+            ASSERT_EQ(buttons.size(), 1);
+            EXPECT_TRUE(buttons[0]->isVisible());
+            EXPECT_TRUE(
+                screen.contains(QRect(buttons[0]->mapToGlobal(QPoint(0, 0)), buttons[0]->size())));
             ClickButton(box, "OK");
         }});
         form->ImageInfo1->trigger();
@@ -171,13 +208,9 @@ TEST_F(ViewerCommands, ImageInfoShowsTheClientSizeAndTheContextsDriverStrings) {
     EXPECT_TRUE(ContextIsCurrent(form));
 }
 
-TEST_F(ViewerCommands, CancelledCameraEditorStillRebuildsTheProjection) {
-    vorn::SceneSettings.BackgroundColor[0] = vorn::SceneSettings.BackgroundColor[1] =
-        vorn::SceneSettings.BackgroundColor[2] = 0;
-    RecordSphereAtFocalPoint();
-    form->Invalidate();
-    const int cx = form->width() / 2, cy = form->height() / 2;
-    ASSERT_TRUE(WaitForPixel(cx + 30, cy, {0, 0, 0}));
+TEST_F(CameraCommand, CancelledEditorStillRebuildsTheProjection)
+{
+    ASSERT_FALSE(SphereReaches(30));
     ASSERT_NEAR(ProjectionScale(), ScaleFor(60.0), 1e-5);
 
     {
@@ -191,17 +224,13 @@ TEST_F(ViewerCommands, CancelledCameraEditorStillRebuildsTheProjection) {
         form->Camera->trigger();
     }
     EXPECT_NEAR(ProjectionScale(), ScaleFor(20.0), 1e-5);
-    EXPECT_TRUE(PumpUntil([&] { return !Near(PixelAt(cx + 30, cy), {0, 0, 0}, 10); }));
+    EXPECT_TRUE(PumpUntil([this] { return SphereReaches(30); }));
     EXPECT_TRUE(ContextIsCurrent(form));
 }
 
-TEST_F(ViewerCommands, AViewAngleFromTheCameraEditorShowsInTheNextFrame) {
-    vorn::SceneSettings.BackgroundColor[0] = vorn::SceneSettings.BackgroundColor[1] =
-        vorn::SceneSettings.BackgroundColor[2] = 0;
-    RecordSphereAtFocalPoint();
-    form->Invalidate();
-    const int cx = form->width() / 2, cy = form->height() / 2;
-    ASSERT_TRUE(WaitForPixel(cx + 100, cy, {0, 0, 0}));
+TEST_F(CameraCommand, AViewAngleFromTheEditorShowsInTheNextFrame)
+{
+    ASSERT_FALSE(SphereReaches(100));
 
     {
         ModalScript script({[](QWidget *editor) {
@@ -215,10 +244,11 @@ TEST_F(ViewerCommands, AViewAngleFromTheCameraEditorShowsInTheNextFrame) {
     }
     EXPECT_EQ(vorn::SceneSettings.ViewAngle, 5.0);
     EXPECT_NEAR(ProjectionScale(), ScaleFor(5.0), 1e-5);
-    EXPECT_TRUE(PumpUntil([&] { return !Near(PixelAt(cx + 100, cy), {0, 0, 0}, 10); }));
+    EXPECT_TRUE(PumpUntil([this] { return SphereReaches(100); }));
 }
 
-TEST_F(ViewerCommands, AboutHelpAndPrinterSetupOpenTheirBoxesAndChangeNothing) {
+TEST_F(ViewerCommands, AboutHelpAndPrinterSetupOpenTheirBoxesAndChangeNothing)
+{
     const auto settingsBefore = vorn::SceneSettings;
     struct Case {
         QAction *item;

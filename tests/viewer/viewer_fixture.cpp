@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -19,14 +20,16 @@
 
 namespace viewertest {
 
-bool Near(const Rgb &a, const Rgb &b, int tolerance) {
+bool Near(const Rgb &a, const Rgb &b, int tolerance)
+{
     for (int i = 0; i < 3; ++i)
         if (std::abs(a[i] - b[i]) > tolerance)
             return false;
     return true;
 }
 
-void PumpFor(int ms) {
+void PumpFor(int ms)
+{
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {
         vorn::platform::ProcessMessages();
@@ -34,7 +37,8 @@ void PumpFor(int ms) {
     }
 }
 
-bool PumpUntil(const std::function<bool()> &done, int timeoutMs) {
+bool PumpUntil(const std::function<bool()> &done, int timeoutMs)
+{
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < end) {
         vorn::platform::ProcessMessages();
@@ -50,7 +54,8 @@ namespace {
 // The viewport is the outer size, which without a window manager is the
 // client area. Mesa's software path keeps the back buffer across the
 // swap, so it holds the frame last shown.
-int FramebufferHeight() {
+int FramebufferHeight()
+{
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
     return viewport[3];
@@ -58,7 +63,8 @@ int FramebufferHeight() {
 
 } // namespace
 
-Rgb PixelAt(int x, int y) {
+Rgb PixelAt(int x, int y)
+{
     unsigned char rgba[4] = {0, 0, 0, 0};
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -67,7 +73,8 @@ Rgb PixelAt(int x, int y) {
     return {rgba[0], rgba[1], rgba[2]};
 }
 
-QImage ScreenImage(int width, int height) {
+QImage ScreenImage(int width, int height)
+{
     std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -83,7 +90,8 @@ QImage ScreenImage(int width, int height) {
     return image;
 }
 
-void RecordTopLeftQuad() {
+void RecordTopLeftQuad()
+{
     glNewList(1, GL_COMPILE);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -110,7 +118,8 @@ namespace {
 constexpr int PollMs = 20;
 constexpr int StepTimeoutTicks = 10000 / PollMs;
 
-void CloseByForce(QWidget *dialog) {
+void CloseByForce(QWidget *dialog)
+{
     if (auto *d = qobject_cast<QDialog *>(dialog))
         d->reject();
     else
@@ -119,19 +128,22 @@ void CloseByForce(QWidget *dialog) {
 
 } // namespace
 
-ModalScript::ModalScript(std::deque<Step> steps) : m_steps(std::move(steps)) {
+ModalScript::ModalScript(std::deque<Step> steps) : m_steps(std::move(steps))
+{
     m_timer.setInterval(PollMs);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
     m_timer.start();
 }
 
-ModalScript::~ModalScript() {
+ModalScript::~ModalScript()
+{
     m_timer.stop();
     if (!m_steps.empty())
         ADD_FAILURE() << m_steps.size() << " expected dialog(s) never opened";
 }
 
-void ModalScript::Poll() {
+void ModalScript::Poll()
+{
     QWidget *dialog = QApplication::activeModalWidget();
     if (dialog == nullptr)
         return;
@@ -156,7 +168,8 @@ void ModalScript::Poll() {
     step(dialog);
 }
 
-void ClickButton(QWidget *dialog, const QString &text) {
+void ClickButton(QWidget *dialog, const QString &text)
+{
     for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
         if (button->isVisible() && button->text().remove(QLatin1Char('&')) == text) {
             QTest::mouseClick(button, Qt::LeftButton);
@@ -168,21 +181,27 @@ void ClickButton(QWidget *dialog, const QString &text) {
     CloseByForce(dialog);
 }
 
-void Accept(QWidget *dialog) {
+void Accept(QWidget *dialog)
+{
     if (auto *d = qobject_cast<QDialog *>(dialog))
         d->accept();
 }
 
-void Reject(QWidget *dialog) {
+void Reject(QWidget *dialog)
+{
     QTest::keyClick(dialog, Qt::Key_Escape);
 }
 
-QString MessageText(QWidget *box) {
-    auto *message = qobject_cast<QMessageBox *>(box);
-    return message != nullptr ? message->text() : QString();
+QString MessageText(QWidget *box)
+{
+    if (auto *message = qobject_cast<QMessageBox *>(box))
+        return message->text();
+    auto *text = box->findChild<QLabel *>("VornMessageText");
+    return text != nullptr ? text->text() : QString();
 }
 
-void ViewerTest::SetUp() {
+void ViewerTest::SetUp()
+{
     vorn::OpenViewer();
     form = vorn::SceneSettings.ViewerForm;
     ASSERT_NE(form, nullptr);
@@ -191,14 +210,16 @@ void ViewerTest::SetUp() {
     ASSERT_TRUE(WaitForPixel(5, 5, {130, 130, 130}));
 }
 
-void ViewerTest::TearDown() {
+void ViewerTest::TearDown()
+{
     if (vorn::SceneSettings.ViewerForm != nullptr)
         vorn::CloseViewer();
     form = nullptr;
     PumpFor(20);
 }
 
-void ViewerTest::ResizeClient(int width, int height) {
+void ViewerTest::ResizeClient(int width, int height)
+{
     form->resize(width, height);
     ASSERT_TRUE(PumpUntil([&] {
         GLint viewport[4] = {0, 0, 0, 0};
@@ -210,7 +231,8 @@ void ViewerTest::ResizeClient(int width, int height) {
     PumpFor(100);
 }
 
-bool ViewerTest::WaitForPixel(int x, int y, const Rgb &c, int tolerance) {
+bool ViewerTest::WaitForPixel(int x, int y, const Rgb &c, int tolerance)
+{
     return PumpUntil([&] { return Near(PixelAt(x, y), c, tolerance); });
 }
 

@@ -59,6 +59,7 @@ class ModalScript {
 void ClickButton(QWidget *dialog, const QString &text);
 void Accept(QWidget *dialog);
 void Reject(QWidget *dialog);
+// The text of the viewer's message box or of the error box.
 QString MessageText(QWidget *box);
 
 // Opens a viewer as OpenGLViewport does and waits for its first frame;
