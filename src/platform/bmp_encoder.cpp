@@ -18,18 +18,21 @@ constexpr uint32_t BI_RGB = 0;
 constexpr uint32_t BI_BITFIELDS = 3;
 constexpr int PaletteEntries = 256;
 
-void Put16(QByteArray &out, uint16_t value) {
+void Put16(QByteArray &out, uint16_t value)
+{
     out.append(static_cast<char>(value & 0xFF));
     out.append(static_cast<char>(value >> 8));
 }
 
-void Put32(QByteArray &out, uint32_t value) {
+void Put32(QByteArray &out, uint32_t value)
+{
     for (int shift = 0; shift < 32; shift += 8)
         out.append(static_cast<char>((value >> shift) & 0xFF));
 }
 
 QByteArray InfoHeader(int width, int height, int bitCount, uint32_t compression, uint32_t imageSize,
-                      uint32_t coloursUsed) {
+                      uint32_t coloursUsed)
+{
     QByteArray header;
     header.reserve(InfoHeaderSize);
     Put32(header, InfoHeaderSize);
@@ -46,7 +49,8 @@ QByteArray InfoHeader(int width, int height, int bitCount, uint32_t compression,
     return header;
 }
 
-QByteArray ColourTable(const QImage &indexed) {
+QByteArray ColourTable(const QImage &indexed)
+{
     QByteArray table;
     table.reserve(PaletteEntries * 4);
     const QVector<QRgb> colours = indexed.colorTable();
@@ -61,7 +65,8 @@ QByteArray ColourTable(const QImage &indexed) {
 }
 
 // Writes one pixel of an RGB888 source row in the layout of bitCount.
-void PutPixel(char *out, const uchar *rgb, int bitCount) {
+void PutPixel(char *out, const uchar *rgb, int bitCount)
+{
     const uchar r = rgb[0], g = rgb[1], b = rgb[2];
     switch (bitCount) {
     case 16: {
@@ -83,11 +88,13 @@ void PutPixel(char *out, const uchar *rgb, int bitCount) {
 
 } // namespace
 
-int DibRowSize(int bitCount, int width) {
+int DibRowSize(int bitCount, int width)
+{
     return (bitCount * width + 31) / 32 * 4;
 }
 
-int DibBitCountForDepth(int displayDepth) {
+int DibBitCountForDepth(int displayDepth)
+{
     if (displayDepth <= 8)
         return 8;
     if (displayDepth <= 16)
@@ -97,7 +104,8 @@ int DibBitCountForDepth(int displayDepth) {
     return 32;
 }
 
-Dib EncodeDib(const QImage &image, int bitCount) {
+Dib EncodeDib(const QImage &image, int bitCount)
+{
     if (bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
         throw std::invalid_argument("unsupported bitmap bit count");
     const int width = image.width();
@@ -143,7 +151,8 @@ Dib EncodeDib(const QImage &image, int bitCount) {
     return dib;
 }
 
-QByteArray EncodeBmp(const QImage &image, int bitCount) {
+QByteArray EncodeBmp(const QImage &image, int bitCount)
+{
     const Dib dib = EncodeDib(image, bitCount);
     const auto pixelOffset = static_cast<uint32_t>(FileHeaderSize + dib.info.size());
     QByteArray file;

@@ -11,7 +11,8 @@
 
 namespace vorn::platform {
 
-void CopyImageToClipboard(const QImage &picture) {
+void CopyImageToClipboard(const QImage &picture)
+{
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr)
         throw Failure(VORN_PLATFORM_ERROR, "Cannot open clipboard");

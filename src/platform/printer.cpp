@@ -10,14 +10,16 @@ namespace {
 
 QPrinter *TheCurrentPrinter = nullptr;
 
-void DestroyPrinter() {
+void DestroyPrinter()
+{
     delete TheCurrentPrinter;
     TheCurrentPrinter = nullptr;
 }
 
 } // namespace
 
-QPrinter &Printer() {
+QPrinter &Printer()
+{
     if (TheCurrentPrinter == nullptr) {
         TheCurrentPrinter = new QPrinter(QPrinter::HighResolution);
         qAddPostRoutine(DestroyPrinter);

@@ -8,7 +8,8 @@
 
 namespace vorn {
 
-QString ImageInfoText(int clientWidth, int clientHeight, const DriverStrings &driver) {
+QString ImageInfoText(int clientWidth, int clientHeight, const DriverStrings &driver)
+{
     const auto text = [](const char *s) { return QString::fromUtf8(s != nullptr ? s : ""); };
     const QStringList lines = {
         QStringLiteral("Image Information: "),
@@ -24,7 +25,8 @@ QString ImageInfoText(int clientWidth, int clientHeight, const DriverStrings &dr
     return lines.join(QLatin1Char('\n'));
 }
 
-DriverStrings CurrentDriverStrings() {
+DriverStrings CurrentDriverStrings()
+{
     if (QOpenGLContext::currentContext() == nullptr)
         return {nullptr, nullptr, nullptr, nullptr};
     const auto get = [](GLenum name) { return reinterpret_cast<const char *>(glGetString(name)); };

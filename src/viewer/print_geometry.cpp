@@ -7,7 +7,8 @@
 
 namespace vorn {
 
-PrintExtent PrintDestination(int pageWidth, int outerWidth, int outerHeight) {
+PrintExtent PrintDestination(int pageWidth, int outerWidth, int outerHeight)
+{
     const double height = static_cast<double>(pageWidth) / outerWidth * outerHeight;
     if (!std::isfinite(height) || height <= 0.0)
         return {pageWidth, 0};

@@ -41,7 +41,8 @@ const char *const HelpText =
 
 } // namespace
 
-void TfrmVornOpenGL::CreatePopupMenu() {
+void TfrmVornOpenGL::CreatePopupMenu()
+{
     // A menu is a widget and the form is a plain window, so the form cannot
     // own it; it goes with the form all the same.
     PopupMenu1 = new QMenu;
@@ -92,7 +93,8 @@ void TfrmVornOpenGL::CreatePopupMenu() {
     Help1 = item(PopupMenu1, "Help", &TfrmVornOpenGL::Help1Click);
 }
 
-void TfrmVornOpenGL::FormMouseDown(Qt::MouseButton button, int x, int y) {
+void TfrmVornOpenGL::FormMouseDown(Qt::MouseButton button, int x, int y)
+{
     if (button != Qt::RightButton)
         return;
     // The point is the frame's top-left corner plus the client coordinates
@@ -106,21 +108,25 @@ void TfrmVornOpenGL::FormMouseDown(Qt::MouseButton button, int x, int y) {
 
 void TfrmVornOpenGL::FormMouseMove() {}
 
-void TfrmVornOpenGL::Redraw1Click() {
+void TfrmVornOpenGL::Redraw1Click()
+{
     Invalidate();
 }
 
-void TfrmVornOpenGL::Lights1Click() {
+void TfrmVornOpenGL::Lights1Click()
+{
     Lights1->setChecked(!Lights1->isChecked());
     Invalidate();
 }
 
-void TfrmVornOpenGL::ImageInfo1Click() {
+void TfrmVornOpenGL::ImageInfo1Click()
+{
     const DriverStrings driver = MakeContextCurrent() ? CurrentDriverStrings() : DriverStrings{};
     ShowMessage(*this, ImageInfoText(width(), height(), driver));
 }
 
-void TfrmVornOpenGL::CameraClick() {
+void TfrmVornOpenGL::CameraClick()
+{
     ShowCameraEditor();
     MakeContextCurrent();
     // A new view angle or clipping distance reaches the projection only
@@ -129,29 +135,34 @@ void TfrmVornOpenGL::CameraClick() {
     Invalidate();
 }
 
-void TfrmVornOpenGL::Light1Click() {
+void TfrmVornOpenGL::Light1Click()
+{
     ShowLightEditor();
     MakeContextCurrent();
     Invalidate();
 }
 
-void TfrmVornOpenGL::Background1Click() {
+void TfrmVornOpenGL::Background1Click()
+{
     ShowBackgroundEditor();
     MakeContextCurrent();
     Invalidate();
 }
 
-void TfrmVornOpenGL::PrinterSetup1Click() {
+void TfrmVornOpenGL::PrinterSetup1Click()
+{
     QPageSetupDialog PrinterSetupDialog1(&platform::Printer());
     PrinterSetupDialog1.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     ExecModal(PrinterSetupDialog1, *this);
 }
 
-void TfrmVornOpenGL::About1Click() {
+void TfrmVornOpenGL::About1Click()
+{
     ShowMessage(*this, QString::fromUtf8(AboutText));
 }
 
-void TfrmVornOpenGL::Help1Click() {
+void TfrmVornOpenGL::Help1Click()
+{
     ShowMessage(*this, QString::fromUtf8(HelpText));
 }
 
