@@ -14,25 +14,29 @@ namespace vorn {
 
 TfrmBackGroundEditor::TfrmBackGroundEditor()
     : ColourBarsForm("frmBackGroundEditor", QStringLiteral("Background Color"), QSize(209, 247),
-                     ColourBarsLayout{8, 168, 184, 216, 8, 72, 134}) {
+                     ColourBarsLayout{8, 168, 184, 216, 8, 72, 134})
+{
     SetTabOrder({ScrollBar1, ScrollBar2, ScrollBar3, Edit4, Edit5, Edit6, cmdOK, cmdCancel,
                  cmdWhite, cmdBlack, cmdGray});
 }
 
-void TfrmBackGroundEditor::FillFromSettings() {
+void TfrmBackGroundEditor::FillFromSettings()
+{
     const uint8_t *colour = SceneSettings.BackgroundColor;
     FillColours(
         {ColourBarPosition(colour[0]), ColourBarPosition(colour[1]), ColourBarPosition(colour[2])});
 }
 
-void TfrmBackGroundEditor::cmdOKClick() {
+void TfrmBackGroundEditor::cmdOKClick()
+{
     uint8_t *colour = SceneSettings.BackgroundColor;
     for (int channel = 0; channel < 3; ++channel)
         colour[channel] = ByteOfLevel(platform::TextToInt(ColourEdits()[channel]->text()));
     accept();
 }
 
-void ShowBackgroundEditor() {
+void ShowBackgroundEditor()
+{
     ShowEditor<TfrmBackGroundEditor>();
 }
 

@@ -18,7 +18,8 @@ using platform::IntToText;
 
 TfrmCameraEditor::TfrmCameraEditor()
     : EditorForm("frmCameraEditor", QStringLiteral("Camera Editor"), QSize(326, 249),
-                 Placement::ScreenCentre) {
+                 Placement::ScreenCentre)
+{
     cmdOK = MakeButton(this, "cmdOK", QStringLiteral("OK"), QRect(96, 216, 65, 25));
     cmdCancel = MakeButton(this, "cmdCancel", QStringLiteral("Cancel"), QRect(168, 216, 65, 25));
 
@@ -60,7 +61,8 @@ TfrmCameraEditor::TfrmCameraEditor()
     cmdOK->setFocus();
 }
 
-void TfrmCameraEditor::FillFromSettings() {
+void TfrmCameraEditor::FillFromSettings()
+{
     const SceneSettingsRecord &s = SceneSettings;
     const double values[] = {s.StationPoint.X, s.StationPoint.Y, s.StationPoint.Z, s.ViewPoint.X,
                              s.ViewPoint.Y,    s.ViewPoint.Z,    s.NearPlane,      s.FarPlane};
@@ -71,7 +73,8 @@ void TfrmCameraEditor::FillFromSettings() {
     Edit9->setText(IntToText(ScrollBar1->value()));
 }
 
-void TfrmCameraEditor::cmdOKClick() {
+void TfrmCameraEditor::cmdOKClick()
+{
     SceneSettingsRecord &s = SceneSettings;
     double *const targets[] = {&s.StationPoint.X, &s.StationPoint.Y, &s.StationPoint.Z,
                                &s.ViewPoint.X,    &s.ViewPoint.Y,    &s.ViewPoint.Z,
@@ -82,15 +85,18 @@ void TfrmCameraEditor::cmdOKClick() {
     accept();
 }
 
-void TfrmCameraEditor::Edit9Change() {
+void TfrmCameraEditor::Edit9Change()
+{
     ScrollBar1->setValue(platform::TextToInt(Edit9->text()));
 }
 
-void TfrmCameraEditor::ScrollBar1Change() {
+void TfrmCameraEditor::ScrollBar1Change()
+{
     Edit9->setText(IntToText(ScrollBar1->value()));
 }
 
-void ShowCameraEditor() {
+void ShowCameraEditor()
+{
     ShowEditor<TfrmCameraEditor>();
 }
 

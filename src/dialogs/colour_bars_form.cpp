@@ -13,7 +13,8 @@ namespace vorn {
 
 ColourBarsForm::ColourBarsForm(const char *objectName, const QString &caption, QSize clientSize,
                                const ColourBarsLayout &layout)
-    : EditorForm(objectName, caption, clientSize, Placement::DesktopCentre) {
+    : EditorForm(objectName, caption, clientSize, Placement::DesktopCentre)
+{
     MakeLabel(this, "Label4", QStringLiteral("Red"), QRect(8, layout.labelsTop, 20, 13));
     MakeLabel(this, "Label5", QStringLiteral("Green"), QRect(56, layout.labelsTop, 29, 13));
     MakeLabel(this, "Label6", QStringLiteral("Blue"), QRect(104, layout.labelsTop, 21, 13));
@@ -58,7 +59,8 @@ ColourBarsForm::ColourBarsForm(const char *objectName, const QString &caption, Q
     ScrollBar1->setFocus();
 }
 
-void ColourBarsForm::FillColours(const std::array<int, 3> &positions) {
+void ColourBarsForm::FillColours(const std::array<int, 3> &positions)
+{
     for (int channel = 0; channel < 3; ++channel)
         ColourBars()[channel]->setValue(positions[channel]);
     for (int channel = 0; channel < 3; ++channel)
@@ -68,18 +70,21 @@ void ColourBarsForm::FillColours(const std::array<int, 3> &positions) {
 
 void ColourBarsForm::ColourBarChanged(int) {}
 
-void ColourBarsForm::ScrollBarChange(int channel) {
+void ColourBarsForm::ScrollBarChange(int channel)
+{
     ColourEdits()[channel]->setText(
         platform::IntToText(LevelOfColourBar(ColourBars()[channel]->value())));
     ColourBarChanged(channel);
 }
 
-void ColourBarsForm::EditChange(int channel) {
+void ColourBarsForm::EditChange(int channel)
+{
     const int level = platform::TextToInt(ColourEdits()[channel]->text());
     ColourBars()[channel]->setValue(ColourBarPosition(level));
 }
 
-void ColourBarsForm::SetColourTexts(const QString &text) {
+void ColourBarsForm::SetColourTexts(const QString &text)
+{
     for (QLineEdit *edit : ColourEdits())
         edit->setText(text);
 }

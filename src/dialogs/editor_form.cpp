@@ -17,7 +17,8 @@
 namespace vorn {
 namespace {
 
-template <class Widget> Widget *Placed(Widget *widget, const char *name, const QRect &geometry) {
+template <class Widget> Widget *Placed(Widget *widget, const char *name, const QRect &geometry)
+{
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(geometry);
     return widget;
@@ -25,7 +26,8 @@ template <class Widget> Widget *Placed(Widget *widget, const char *name, const Q
 
 } // namespace
 
-bool EditorFormsCanShow() {
+bool EditorFormsCanShow()
+{
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     return app != nullptr && QThread::currentThread() == app->thread();
 }
@@ -34,7 +36,8 @@ EditorForm::EditorForm(const char *objectName, const QString &caption, QSize cli
                        Placement placement)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_placement(placement) {
+      m_placement(placement)
+{
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
@@ -46,7 +49,8 @@ EditorForm::EditorForm(const char *objectName, const QString &caption, QSize cli
     setFont(font);
 }
 
-void EditorForm::ShowModal() {
+void EditorForm::ShowModal()
+{
     QRect area;
     if (m_placement == Placement::ScreenCentre) {
         if (QScreen *primary = QGuiApplication::primaryScreen())
@@ -63,7 +67,8 @@ void EditorForm::ShowModal() {
     exec();
 }
 
-void EditorForm::keyPressEvent(QKeyEvent *event) {
+void EditorForm::keyPressEvent(QKeyEvent *event)
+{
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
@@ -74,7 +79,8 @@ void EditorForm::keyPressEvent(QKeyEvent *event) {
 }
 
 QPushButton *EditorForm::MakeButton(QWidget *parent, const char *name, const QString &caption,
-                                    const QRect &geometry) {
+                                    const QRect &geometry)
+{
     auto *button = Placed(new QPushButton(caption, parent), name, geometry);
     // Qt would make an auto-default button the default when the form shows
     // or the button is focused, and Enter in an edit box would press it.
@@ -84,12 +90,14 @@ QPushButton *EditorForm::MakeButton(QWidget *parent, const char *name, const QSt
 }
 
 QLineEdit *EditorForm::MakeEdit(QWidget *parent, const char *name, const QRect &geometry,
-                                const QString &text) {
+                                const QString &text)
+{
     return Placed(new QLineEdit(text, parent), name, geometry);
 }
 
 QLabel *EditorForm::MakeLabel(QWidget *parent, const char *name, const QString &caption,
-                              const QRect &geometry) {
+                              const QRect &geometry)
+{
     auto *label = new QLabel(caption, parent);
     // Sized to their text like the toolkit's self-sizing labels: never
     // narrower than the layout asks, but wide enough for the caption in the
@@ -99,13 +107,15 @@ QLabel *EditorForm::MakeLabel(QWidget *parent, const char *name, const QString &
 }
 
 QGroupBox *EditorForm::MakeGroupBox(QWidget *parent, const char *name, const QString &caption,
-                                    const QRect &geometry) {
+                                    const QRect &geometry)
+{
     return Placed(new QGroupBox(caption, parent), name, geometry);
 }
 
 QScrollBar *EditorForm::MakeScrollBar(QWidget *parent, const char *name,
                                       Qt::Orientation orientation, const QRect &geometry, int min,
-                                      int max) {
+                                      int max)
+{
     auto *bar = Placed(new QScrollBar(orientation, parent), name, geometry);
     bar->setRange(min, max);
     bar->setSingleStep(1);
@@ -122,7 +132,8 @@ QScrollBar *EditorForm::MakeScrollBar(QWidget *parent, const char *name,
 
 std::array<QLineEdit *, 3> EditorForm::MakePointGroup(QWidget *parent, const char *name,
                                                       const QString &caption, const QRect &geometry,
-                                                      int firstNumber, int editWidth) {
+                                                      int firstNumber, int editWidth)
+{
     QGroupBox *box = MakeGroupBox(parent, name, caption, geometry);
     const char *const axes[] = {"X", "Y", "Z"};
     std::array<QLineEdit *, 3> edits{};
@@ -138,7 +149,8 @@ std::array<QLineEdit *, 3> EditorForm::MakePointGroup(QWidget *parent, const cha
     return edits;
 }
 
-void EditorForm::SetTabOrder(std::initializer_list<QWidget *> chain) {
+void EditorForm::SetTabOrder(std::initializer_list<QWidget *> chain)
+{
     QWidget *previous = nullptr;
     for (QWidget *widget : chain) {
         if (previous != nullptr)

@@ -43,7 +43,8 @@ class EditorForm : public QDialog {
     // Connects signal to handler through platform::RunEventHandler, so a
     // failure shows the error box and the form stays open.
     template <typename Sender, typename Signal, typename Handler>
-    void Bind(Sender *sender, Signal signal, Handler handler) {
+    void Bind(Sender *sender, Signal signal, Handler handler)
+    {
         connect(sender, signal, this, [handler] { platform::RunEventHandler(handler); });
     }
 
@@ -81,7 +82,8 @@ bool EditorFormsCanShow();
 // Creates Form with no owner, fills it from SceneSettings, runs it modally
 // and destroys it. A failure escaping those steps is dropped, as is a call
 // from a process that has no widgets application to show a form in.
-template <class Form> void ShowEditor() noexcept {
+template <class Form> void ShowEditor() noexcept
+{
     try {
         if (!EditorFormsCanShow())
             return;

@@ -19,7 +19,8 @@ using platform::TextToInt;
 
 TfrmLightEditor::TfrmLightEditor()
     : ColourBarsForm("frmLightEditor", QStringLiteral("Light Editor"), QSize(211, 349),
-                     ColourBarsLayout{112, 272, 288, 320, 112, 176, 240}) {
+                     ColourBarsLayout{112, 272, 288, 320, 112, 176, 240})
+{
     const auto vector = MakePointGroup(this, "GroupBox1", QStringLiteral("Light Vector"),
                                        QRect(8, 8, 113, 97), 1, 73);
     Edit1 = vector[0];
@@ -29,7 +30,8 @@ TfrmLightEditor::TfrmLightEditor()
                  Edit2, Edit3, cmdWhite, cmdBlack, cmdGray});
 }
 
-void TfrmLightEditor::FillFromSettings() {
+void TfrmLightEditor::FillFromSettings()
+{
     const float *vector = SceneSettings.LightVector;
     Edit1->setText(FloatToText(vector[0]));
     Edit2->setText(FloatToText(vector[1]));
@@ -39,15 +41,18 @@ void TfrmLightEditor::FillFromSettings() {
                  AmbientBarPosition(ambient[2])});
 }
 
-void TfrmLightEditor::ColourBarChanged(int channel) {
+void TfrmLightEditor::ColourBarChanged(int channel)
+{
     StoreAmbient(channel);
 }
 
-void TfrmLightEditor::StoreAmbient(int channel) {
+void TfrmLightEditor::StoreAmbient(int channel)
+{
     SceneSettings.LightAmbient[channel] = AmbientOfLevel(TextToInt(ColourEdits()[channel]->text()));
 }
 
-void TfrmLightEditor::cmdOKClick() {
+void TfrmLightEditor::cmdOKClick()
+{
     for (int channel = 0; channel < 3; ++channel)
         StoreAmbient(channel);
     float *vector = SceneSettings.LightVector;
@@ -57,7 +62,8 @@ void TfrmLightEditor::cmdOKClick() {
     accept();
 }
 
-void ShowLightEditor() {
+void ShowLightEditor()
+{
     ShowEditor<TfrmLightEditor>();
 }
 

@@ -14,6 +14,8 @@ void ShowErrorBox(const QString &message)
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                     message + QLatin1Char('.'), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("VornErrorBox"));
+    // The message quotes what the user typed; it is never markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -20,15 +20,18 @@ constexpr int SignificantDigits = 15;
 // either way.
 constexpr int ExponentLimit = 100000;
 
-ConversionError NotAFloat(const QString &text) {
+ConversionError NotAFloat(const QString &text)
+{
     return ConversionError("'" + text.toStdString() + "' is not a valid floating point value");
 }
 
-ConversionError NotAnInteger(const QString &text) {
+ConversionError NotAnInteger(const QString &text)
+{
     return ConversionError("'" + text.toStdString() + "' is not a valid integer value");
 }
 
-bool IsDigit(QChar c) {
+bool IsDigit(QChar c)
+{
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
@@ -40,7 +43,8 @@ struct DecimalDigits {
     int exponent;
 };
 
-DecimalDigits ToDecimalDigits(double value) {
+DecimalDigits ToDecimalDigits(double value)
+{
     char buffer[40];
     // d.dddddddddddddde[+-]x, correctly rounded to 15 digits.
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
@@ -65,11 +69,13 @@ DecimalDigits ToDecimalDigits(double value) {
 
 } // namespace
 
-QString DecimalSeparator() {
+QString DecimalSeparator()
+{
     return QLocale().decimalPoint();
 }
 
-QString FloatToText(double value, const QString &separator) {
+QString FloatToText(double value, const QString &separator)
+{
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))
@@ -97,15 +103,18 @@ QString FloatToText(double value, const QString &separator) {
     return text;
 }
 
-QString FloatToText(double value) {
+QString FloatToText(double value)
+{
     return FloatToText(value, DecimalSeparator());
 }
 
-QString IntToText(int value) {
+QString IntToText(int value)
+{
     return QString::number(value);
 }
 
-double TextToFloat(const QString &text, const QString &separator) {
+double TextToFloat(const QString &text, const QString &separator)
+{
     int begin = 0;
     int end = int(text.size());
     while (begin < end && text.at(begin) == QLatin1Char(' '))
@@ -178,11 +187,13 @@ double TextToFloat(const QString &text, const QString &separator) {
     return value;
 }
 
-double TextToFloat(const QString &text) {
+double TextToFloat(const QString &text)
+{
     return TextToFloat(text, DecimalSeparator());
 }
 
-int TextToInt(const QString &text) {
+int TextToInt(const QString &text)
+{
     const int end = int(text.size());
     int i = 0;
     while (i < end && text.at(i) == QLatin1Char(' '))
@@ -209,7 +220,8 @@ int TextToInt(const QString &text) {
     return int(negative ? -magnitude : magnitude);
 }
 
-double RoundHalfEven(double value) {
+double RoundHalfEven(double value)
+{
     const double below = std::floor(value);
     const double fraction = value - below;
     if (fraction > 0.5)

@@ -24,12 +24,14 @@ namespace {
 
 using Bytes = std::array<int, 3>;
 
-Bytes Background() {
+Bytes Background()
+{
     const uint8_t *c = SceneSettings.BackgroundColor;
     return {c[0], c[1], c[2]};
 }
 
-void SetBackground(int red, int green, int blue) {
+void SetBackground(int red, int green, int blue)
+{
     SceneSettings.BackgroundColor[0] = uint8_t(red);
     SceneSettings.BackgroundColor[1] = uint8_t(green);
     SceneSettings.BackgroundColor[2] = uint8_t(blue);
@@ -40,14 +42,16 @@ class BackgroundEditor : public ::testing::Test {
     void SetUp() override { vorn::WriteSceneDefaults(); }
 
     // Runs the real dialog with script, then returns the stored colour.
-    static Bytes Run(const std::function<void(TfrmBackGroundEditor &)> &script) {
+    static Bytes Run(const std::function<void(TfrmBackGroundEditor &)> &script)
+    {
         RunModal(vorn::ShowBackgroundEditor, QStringLiteral("frmBackGroundEditor"),
                  [&](QDialog &form) { script(static_cast<TfrmBackGroundEditor &>(form)); });
         return Background();
     }
 };
 
-TEST_F(BackgroundEditor, HasTheLayoutOfItsControlTable) {
+TEST_F(BackgroundEditor, HasTheLayoutOfItsControlTable)
+{
     TfrmBackGroundEditor form;
     EXPECT_EQ(form.objectName(), QStringLiteral("frmBackGroundEditor"));
     ExpectFixedDialog(form, QStringLiteral("Background Color"), QSize(209, 247));
@@ -77,7 +81,8 @@ TEST_F(BackgroundEditor, HasTheLayoutOfItsControlTable) {
                     "cmdCancel", "cmdWhite", "cmdBlack", "cmdGray"});
 }
 
-TEST_F(BackgroundEditor, OpensWithEachByteAndItsInvertedBar) {
+TEST_F(BackgroundEditor, OpensWithEachByteAndItsInvertedBar)
+{
     const struct {
         Bytes colour;
         std::array<const char *, 3> texts;
@@ -102,7 +107,8 @@ TEST_F(BackgroundEditor, OpensWithEachByteAndItsInvertedBar) {
     }
 }
 
-TEST_F(BackgroundEditor, BarsAndPresetsChangeOnlyTheFormUntilOk) {
+TEST_F(BackgroundEditor, BarsAndPresetsChangeOnlyTheFormUntilOk)
+{
     EXPECT_EQ(Run([](TfrmBackGroundEditor &form) {
                   form.ScrollBar2->setFocus();
                   QTest::keyClick(form.ScrollBar2, Qt::Key_End);
@@ -140,7 +146,8 @@ TEST_F(BackgroundEditor, BarsAndPresetsChangeOnlyTheFormUntilOk) {
               (Bytes{127, 127, 127}));
 }
 
-TEST_F(BackgroundEditor, OkStoresTheLowEightBitsOfTextsLeftStanding) {
+TEST_F(BackgroundEditor, OkStoresTheLowEightBitsOfTextsLeftStanding)
+{
     // With every bar at the bottom, -1 and INT32_MIN stand; 300 is replaced
     // by 255, which moves the bar to the top, and a second 300 then stands.
     const Bytes stored = Run([](TfrmBackGroundEditor &form) {
@@ -159,7 +166,8 @@ TEST_F(BackgroundEditor, OkStoresTheLowEightBitsOfTextsLeftStanding) {
     EXPECT_EQ(stored, (Bytes{44, 255, 0}));
 }
 
-TEST_F(BackgroundEditor, OkStopsAtTheFirstTextThatIsNotAnInteger) {
+TEST_F(BackgroundEditor, OkStopsAtTheFirstTextThatIsNotAnInteger)
+{
     ErrorBoxCloser boxes;
     EXPECT_EQ(Run([&](TfrmBackGroundEditor &form) {
                   form.cmdWhite->click();

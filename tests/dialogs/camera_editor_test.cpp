@@ -29,13 +29,15 @@ class CameraEditor : public ::testing::Test {
     void TearDown() override { QLocale::setDefault(m_locale); }
 
     // The nine settings the form edits, in OK's store order.
-    static std::vector<double> Camera() {
+    static std::vector<double> Camera()
+    {
         const auto &s = SceneSettings;
         return {s.StationPoint.X, s.StationPoint.Y, s.StationPoint.Z, s.ViewPoint.X, s.ViewPoint.Y,
                 s.ViewPoint.Z,    s.NearPlane,      s.FarPlane,       s.ViewAngle};
     }
 
-    static std::vector<QString> Texts(TfrmCameraEditor &form) {
+    static std::vector<QString> Texts(TfrmCameraEditor &form)
+    {
         std::vector<QString> texts;
         for (QLineEdit *edit : {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5,
                                 form.Edit6, form.Edit7, form.Edit8, form.Edit9})
@@ -43,7 +45,8 @@ class CameraEditor : public ::testing::Test {
         return texts;
     }
 
-    static std::vector<QString> Strings(std::initializer_list<const char *> texts) {
+    static std::vector<QString> Strings(std::initializer_list<const char *> texts)
+    {
         std::vector<QString> out;
         for (const char *text : texts)
             out.push_back(QString::fromUtf8(text));
@@ -54,7 +57,8 @@ class CameraEditor : public ::testing::Test {
     QLocale m_locale;
 };
 
-TEST_F(CameraEditor, HasTheLayoutOfItsControlTable) {
+TEST_F(CameraEditor, HasTheLayoutOfItsControlTable)
+{
     TfrmCameraEditor form;
     EXPECT_EQ(form.objectName(), QStringLiteral("frmCameraEditor"));
     ExpectFixedDialog(form, QStringLiteral("Camera Editor"), QSize(326, 249));
@@ -94,7 +98,8 @@ TEST_F(CameraEditor, HasTheLayoutOfItsControlTable) {
                                 "Edit6", "Edit7", "Edit8", "Edit9", "ScrollBar1"});
 }
 
-TEST_F(CameraEditor, OpensWithTheDefaultsCentredWithOkFocusedAndOkChangesNothing) {
+TEST_F(CameraEditor, OpensWithTheDefaultsCentredWithOkFocusedAndOkChangesNothing)
+{
     const std::vector<double> before = Camera();
     RunModal(vorn::ShowCameraEditor, QStringLiteral("frmCameraEditor"), [](QDialog &dialog) {
         auto &form = static_cast<TfrmCameraEditor &>(dialog);
@@ -112,7 +117,8 @@ TEST_F(CameraEditor, OpensWithTheDefaultsCentredWithOkFocusedAndOkChangesNothing
 
 // Opening rounds the angle halves to even and limits it to 1..100; OK at
 // once stores what the angle box shows.
-TEST_F(CameraEditor, OpensTheAngleRoundedAndLimited) {
+TEST_F(CameraEditor, OpensTheAngleRoundedAndLimited)
+{
     const struct {
         double angle;
         int shown;
@@ -130,7 +136,8 @@ TEST_F(CameraEditor, OpensTheAngleRoundedAndLimited) {
     }
 }
 
-TEST_F(CameraEditor, ShowsCoordinatesAsGeneralNumberTextAndOkRoundsThemTo15Digits) {
+TEST_F(CameraEditor, ShowsCoordinatesAsGeneralNumberTextAndOkRoundsThemTo15Digits)
+{
     const struct {
         double value;
         const char *text;
@@ -155,7 +162,8 @@ TEST_F(CameraEditor, ShowsCoordinatesAsGeneralNumberTextAndOkRoundsThemTo15Digit
     }
 }
 
-TEST_F(CameraEditor, AngleControlsWriteEachOtherUntilTheySettle) {
+TEST_F(CameraEditor, AngleControlsWriteEachOtherUntilTheySettle)
+{
     TfrmCameraEditor form;
     form.FillFromSettings();
     form.show();
@@ -188,7 +196,8 @@ TEST_F(CameraEditor, AngleControlsWriteEachOtherUntilTheySettle) {
     EXPECT_EQ(form.ScrollBar1->value(), 2);
 }
 
-TEST_F(CameraEditor, TypedDecimalAngleReportsTheIntegerMessageAndOkStoresIt) {
+TEST_F(CameraEditor, TypedDecimalAngleReportsTheIntegerMessageAndOkStoresIt)
+{
     SceneSettings.ViewAngle = 45;
     ErrorBoxCloser boxes;
     RunModal(vorn::ShowCameraEditor, QStringLiteral("frmCameraEditor"), [&](QDialog &dialog) {
@@ -204,7 +213,8 @@ TEST_F(CameraEditor, TypedDecimalAngleReportsTheIntegerMessageAndOkStoresIt) {
     EXPECT_EQ(SceneSettings.ViewAngle, 45.5);
 }
 
-TEST_F(CameraEditor, OkStopsAtTheFirstTextThatIsNotANumber) {
+TEST_F(CameraEditor, OkStopsAtTheFirstTextThatIsNotANumber)
+{
     ErrorBoxCloser boxes;
     RunModal(vorn::ShowCameraEditor, QStringLiteral("frmCameraEditor"), [&](QDialog &dialog) {
         auto &form = static_cast<TfrmCameraEditor &>(dialog);
@@ -229,7 +239,8 @@ TEST_F(CameraEditor, OkStopsAtTheFirstTextThatIsNotANumber) {
     EXPECT_EQ(Camera(), (std::vector<double>{11, 22, 33, 44, -25, 55, 66, 77, 30}));
 }
 
-TEST_F(CameraEditor, CancelEscapeAndTheCloseBoxStoreNothing) {
+TEST_F(CameraEditor, CancelEscapeAndTheCloseBoxStoreNothing)
+{
     const std::vector<double> before = Camera();
     const std::function<void(QDialog &)> closers[] = {
         [](QDialog &form) { Child<QPushButton>(form, "cmdCancel")->click(); },
@@ -249,7 +260,8 @@ TEST_F(CameraEditor, CancelEscapeAndTheCloseBoxStoreNothing) {
     }
 }
 
-TEST_F(CameraEditor, UsesTheLocaleDecimalSeparatorBothWays) {
+TEST_F(CameraEditor, UsesTheLocaleDecimalSeparatorBothWays)
+{
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     SceneSettings.NearPlane = 0.25;
     ErrorBoxCloser boxes;

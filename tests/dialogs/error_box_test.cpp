@@ -19,12 +19,13 @@ using namespace dialogtest;
 
 namespace {
 
-TEST(ErrorBox, ShowsTheFailureWithAFullStopAndKeepsWhatWasStored) {
+TEST(ErrorBox, ShowsTheFailureWithAFullStopAndKeepsWhatWasStored)
+{
     ErrorBoxCloser boxes;
     int stored = 0;
     vorn::platform::RunEventHandler([&] {
         stored = 1;
-        throw std::runtime_error("'x' is not a valid integer value");
+        throw std::runtime_error("'<b>x</b>' is not a valid integer value");
     });
     vorn::platform::RunEventHandler([&] { stored = 2; });
     vorn::platform::RunEventHandler([] { throw 42; });
@@ -35,12 +36,15 @@ TEST(ErrorBox, ShowsTheFailureWithAFullStopAndKeepsWhatWasStored) {
         EXPECT_EQ(box.title, QStringLiteral("vorntest"));
         EXPECT_EQ(box.icon, QMessageBox::Critical);
         EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        // Typed text is shown as typed, never as markup.
+        EXPECT_EQ(box.format, Qt::PlainText);
     }
-    EXPECT_EQ(boxes.seen[0].text, QStringLiteral("'x' is not a valid integer value."));
+    EXPECT_EQ(boxes.seen[0].text, QStringLiteral("'<b>x</b>' is not a valid integer value."));
     EXPECT_EQ(boxes.seen[1].text, QStringLiteral("Unknown failure."));
 }
 
-TEST(ErrorBox, AppearsOverAnEditorThatStaysOpen) {
+TEST(ErrorBox, AppearsOverAnEditorThatStaysOpen)
+{
     vorn::WriteSceneDefaults();
     ErrorBoxCloser boxes;
     RunModal(vorn::ShowCameraEditor, QStringLiteral("frmCameraEditor"), [&](QDialog &form) {
@@ -57,7 +61,8 @@ TEST(ErrorBox, AppearsOverAnEditorThatStaysOpen) {
     EXPECT_EQ(vorn::SceneSettings.ViewAngle, 33);
 }
 
-TEST(ErrorBox, ShowFunctionsReturnQuietlyWithoutAWidgetsApplicationOnTheirThread) {
+TEST(ErrorBox, ShowFunctionsReturnQuietlyWithoutAWidgetsApplicationOnTheirThread)
+{
     vorn::WriteSceneDefaults();
     ErrorBoxCloser boxes;
     // Another thread is not the GUI thread: nothing opens, nothing is shown.

@@ -23,7 +23,8 @@ namespace {
 constexpr int PollLimit = 4000;
 constexpr int PollMilliseconds = 5;
 
-QString CaptionOf(QWidget *widget) {
+QString CaptionOf(QWidget *widget)
+{
     if (auto *button = qobject_cast<QPushButton *>(widget))
         return button->text();
     if (auto *label = qobject_cast<QLabel *>(widget))
@@ -35,7 +36,8 @@ QString CaptionOf(QWidget *widget) {
 
 } // namespace
 
-ErrorBoxCloser::ErrorBoxCloser() {
+ErrorBoxCloser::ErrorBoxCloser()
+{
     m_timer.setInterval(PollMilliseconds);
     QObject::connect(&m_timer, &QTimer::timeout, [this] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -49,7 +51,7 @@ ErrorBoxCloser::ErrorBoxCloser() {
                 under = w;
         }
         seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                        under != nullptr});
+                        box->textFormat(), under != nullptr});
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         if (ok != nullptr)
             ok->click();
@@ -59,15 +61,16 @@ ErrorBoxCloser::ErrorBoxCloser() {
     m_timer.start();
 }
 
-std::vector<QString> ErrorBoxCloser::Texts() const {
+std::vector<QString> ErrorBoxCloser::Texts() const
+{
     std::vector<QString> texts;
     for (const SeenErrorBox &box : seen)
         texts.push_back(box.text);
     return texts;
 }
 
-bool RunModal(void (*show)(), const QString &formName,
-              const std::function<void(QDialog &)> &script) {
+bool RunModal(void (*show)(), const QString &formName, const std::function<void(QDialog &)> &script)
+{
     bool ran = false;
     int polls = 0;
     QTimer poll;
@@ -101,7 +104,8 @@ bool RunModal(void (*show)(), const QString &formName,
     return ran;
 }
 
-void Type(QLineEdit *edit, const QString &text) {
+void Type(QLineEdit *edit, const QString &text)
+{
     edit->setFocus();
     edit->selectAll();
     if (text.isEmpty())
@@ -110,14 +114,16 @@ void Type(QLineEdit *edit, const QString &text) {
         QTest::keyClicks(edit, text);
 }
 
-void Paste(QLineEdit *edit, const QString &text) {
+void Paste(QLineEdit *edit, const QString &text)
+{
     QApplication::clipboard()->setText(text);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-void ExpectTabOrder(QWidget *first, std::initializer_list<const char *> names) {
+void ExpectTabOrder(QWidget *first, std::initializer_list<const char *> names)
+{
     std::vector<QString> chain;
     QWidget *widget = first;
     do {
@@ -131,7 +137,8 @@ void ExpectTabOrder(QWidget *first, std::initializer_list<const char *> names) {
     EXPECT_EQ(chain, expected);
 }
 
-void ExpectScrollBar(QScrollBar *bar, Qt::Orientation orientation, int min, int max) {
+void ExpectScrollBar(QScrollBar *bar, Qt::Orientation orientation, int min, int max)
+{
     SCOPED_TRACE(bar->objectName().toStdString());
     EXPECT_EQ(bar->orientation(), orientation);
     EXPECT_EQ(bar->minimum(), min);
@@ -142,7 +149,8 @@ void ExpectScrollBar(QScrollBar *bar, Qt::Orientation orientation, int min, int 
     EXPECT_TRUE(bar->focusPolicy() & Qt::TabFocus);
 }
 
-void ExpectControls(QWidget &form, const std::vector<ControlSpec> &table) {
+void ExpectControls(QWidget &form, const std::vector<ControlSpec> &table)
+{
     for (const ControlSpec &row : table) {
         SCOPED_TRACE(row.name);
         auto *widget = form.findChild<QWidget *>(QString::fromLatin1(row.name));
@@ -164,7 +172,8 @@ void ExpectControls(QWidget &form, const std::vector<ControlSpec> &table) {
     }
 }
 
-void ExpectFixedDialog(QDialog &form, const QString &title, QSize client) {
+void ExpectFixedDialog(QDialog &form, const QString &title, QSize client)
+{
     EXPECT_EQ(form.windowTitle(), title);
     EXPECT_EQ(form.size(), client);
     EXPECT_EQ(form.minimumSize(), client);
@@ -179,7 +188,8 @@ void ExpectFixedDialog(QDialog &form, const QString &title, QSize client) {
     EXPECT_EQ(form.font().styleHint(), QFont::SansSerif);
 }
 
-void ExpectEnterPressesOnlyTheFocusedButton(QDialog &form, QLineEdit *edit) {
+void ExpectEnterPressesOnlyTheFocusedButton(QDialog &form, QLineEdit *edit)
+{
     for (auto *button : form.findChildren<QPushButton *>())
         EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
     edit->setFocus();

@@ -23,6 +23,7 @@ struct SeenErrorBox {
     QString text;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
+    Qt::TextFormat format;
     bool ownerVisible; // the window active under the box was still shown
 };
 
@@ -46,7 +47,8 @@ bool RunModal(void (*show)(), const QString &formName,
               const std::function<void(QDialog &)> &script);
 
 // The child of form with this object name and type; fails the test if none.
-template <class T> T *Child(QWidget &form, const char *name) {
+template <class T> T *Child(QWidget &form, const char *name)
+{
     T *child = form.findChild<T *>(QString::fromLatin1(name));
     if (child == nullptr)
         throw std::runtime_error(std::string("no control ") + name);

@@ -9,7 +9,8 @@
 
 namespace {
 
-TEST(ValueScales, AngleBarRoundsHalvesToEvenAndLimits) {
+TEST(ValueScales, AngleBarRoundsHalvesToEvenAndLimits)
+{
     const struct {
         double angle;
         int position;
@@ -21,7 +22,8 @@ TEST(ValueScales, AngleBarRoundsHalvesToEvenAndLimits) {
         EXPECT_EQ(vorn::AngleBarPosition(c.angle), c.position) << c.angle;
 }
 
-TEST(ValueScales, ColourBarsAreInvertedAndLimitedWithoutOverflow) {
+TEST(ValueScales, ColourBarsAreInvertedAndLimitedWithoutOverflow)
+{
     const struct {
         double level;
         int position;
@@ -33,7 +35,8 @@ TEST(ValueScales, ColourBarsAreInvertedAndLimitedWithoutOverflow) {
     EXPECT_EQ(vorn::LevelOfColourBar(155), 100);
 }
 
-TEST(ValueScales, AmbientComponentsMapToLevelsHundredths) {
+TEST(ValueScales, AmbientComponentsMapToLevelsHundredths)
+{
     const struct {
         float component;
         int position;
@@ -47,7 +50,8 @@ TEST(ValueScales, AmbientComponentsMapToLevelsHundredths) {
     EXPECT_EQ(vorn::AmbientOfLevel(300), 3.0f);
 }
 
-TEST(ValueScales, BytesKeepTheLowEightBits) {
+TEST(ValueScales, BytesKeepTheLowEightBits)
+{
     const struct {
         int level;
         int byte;
@@ -57,7 +61,8 @@ TEST(ValueScales, BytesKeepTheLowEightBits) {
         EXPECT_EQ(vorn::ByteOfLevel(c.level), c.byte) << c.level;
 }
 
-TEST(ValueScales, NarrowingToFloatRoundsAndOverflowsToInfinity) {
+TEST(ValueScales, NarrowingToFloatRoundsAndOverflowsToInfinity)
+{
     EXPECT_EQ(vorn::ToSingle(0.3), 0.3f);
     EXPECT_EQ(vorn::ToSingle(-1.5), -1.5f);
     EXPECT_EQ(vorn::ToSingle(double(FLT_MAX)), FLT_MAX);

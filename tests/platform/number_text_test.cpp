@@ -17,7 +17,8 @@ namespace {
 const QString Dot = QStringLiteral(".");
 const QString Comma = QStringLiteral(",");
 
-TEST(NumberText, FormatsInTheGeneralFormat) {
+TEST(NumberText, FormatsInTheGeneralFormat)
+{
     const struct {
         double value;
         const QString &separator;
@@ -60,7 +61,8 @@ TEST(NumberText, FormatsInTheGeneralFormat) {
         EXPECT_EQ(FloatToText(c.value, c.separator), QString::fromLatin1(c.text)) << c.text;
 }
 
-TEST(NumberText, ReadsFloatingPointText) {
+TEST(NumberText, ReadsFloatingPointText)
+{
     const struct {
         const char *text;
         const QString &separator;
@@ -88,7 +90,8 @@ TEST(NumberText, ReadsFloatingPointText) {
     EXPECT_TRUE(std::signbit(TextToFloat(QStringLiteral("-1E-400"), Dot)));
 }
 
-TEST(NumberText, RejectsEveryOtherFloatingPointTextWithItsMessage) {
+TEST(NumberText, RejectsEveryOtherFloatingPointTextWithItsMessage)
+{
     const struct {
         const char *text;
         const QString &separator;
@@ -115,7 +118,8 @@ TEST(NumberText, RejectsEveryOtherFloatingPointTextWithItsMessage) {
     EXPECT_THROW(TextToFloat(QString::fromUtf8("\xef\xbc\x91"), Dot), ConversionError);
 }
 
-TEST(NumberText, ReadsAndRejectsIntegerText) {
+TEST(NumberText, ReadsAndRejectsIntegerText)
+{
     const struct {
         const char *text;
         int value;
@@ -164,7 +168,8 @@ TEST(NumberText, ReadsAndRejectsIntegerText) {
 
 // The readers and writers without a separator argument follow the default
 // locale, which programs and tests choose with QLocale::setDefault.
-TEST(NumberText, FollowsTheLocaleDecimalSeparator) {
+TEST(NumberText, FollowsTheLocaleDecimalSeparator)
+{
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(DecimalSeparator(), Comma);
@@ -177,7 +182,8 @@ TEST(NumberText, FollowsTheLocaleDecimalSeparator) {
     QLocale::setDefault(saved);
 }
 
-TEST(NumberText, RoundsHalvesToEven) {
+TEST(NumberText, RoundsHalvesToEven)
+{
     const struct {
         double value;
         double rounded;
