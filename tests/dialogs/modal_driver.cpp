@@ -149,9 +149,9 @@ void ExpectScrollBar(QScrollBar *bar, Qt::Orientation orientation, int min, int 
     EXPECT_TRUE(bar->focusPolicy() & Qt::TabFocus);
 }
 
-void ExpectControls(QWidget &form, const std::vector<ControlSpec> &table)
+void ExpectControls(QWidget &form, const std::vector<ControlRow> &table)
 {
-    for (const ControlSpec &row : table) {
+    for (const ControlRow &row : table) {
         SCOPED_TRACE(row.name);
         auto *widget = form.findChild<QWidget *>(QString::fromLatin1(row.name));
         ASSERT_NE(widget, nullptr);

@@ -68,7 +68,7 @@ void ExpectTabOrder(QWidget *first, std::initializer_list<const char *> names);
 void ExpectScrollBar(QScrollBar *bar, Qt::Orientation orientation, int min, int max);
 
 // One row of a form's control table.
-struct ControlSpec {
+struct ControlRow {
     const char *name;
     const char *className; // QPushButton, QLineEdit, ...
     const char *parent;    // object name of the parent widget
@@ -77,7 +77,7 @@ struct ControlSpec {
 };
 
 // Checks every row against the form's controls.
-void ExpectControls(QWidget &form, const std::vector<ControlSpec> &table);
+void ExpectControls(QWidget &form, const std::vector<ControlRow> &table);
 
 // Checks the form's common settings: title, fixed client size, the small
 // sans font, a dialog border with no minimize or maximize box, modality.
