@@ -15,9 +15,15 @@
 namespace vorn {
 
 // Only the low 16 bits of a 16-bit slot count, taken as signed.
-inline int16_t Low16(int32_t slot) { return static_cast<int16_t>(static_cast<uint16_t>(slot)); }
+inline int16_t Low16(int32_t slot)
+{
+    return static_cast<int16_t>(static_cast<uint16_t>(slot));
+}
 // Only the low 8 bits of an 8-bit slot count.
-inline uint8_t Low8(uint32_t slot) { return static_cast<uint8_t>(slot); }
+inline uint8_t Low8(uint32_t slot)
+{
+    return static_cast<uint8_t>(slot);
+}
 
 template <typename Result, typename Body>
 Result GuardedExport(Result fallback, Body &&body) noexcept
@@ -38,8 +44,7 @@ Result GuardedExport(Result fallback, Body &&body) noexcept
     return fallback;
 }
 
-template <typename Body>
-void GuardedExport(Body &&body) noexcept
+template <typename Body> void GuardedExport(Body &&body) noexcept
 {
     GuardedExport(0, [&] {
         std::forward<Body>(body)();

@@ -6,8 +6,7 @@
 
 namespace vorn {
 
-template <typename Body>
-void WithViewerContext(Body &&body)
+template <typename Body> void WithViewerContext(Body &&body)
 {
     if (MakeViewerContextCurrent())
         body();

@@ -111,9 +111,18 @@ void RunMessageLoop()
     }
 }
 
-LibraryWindowToken::LibraryWindowToken() { ++g_openWindows; }
-LibraryWindowToken::~LibraryWindowToken() { --g_openWindows; }
+LibraryWindowToken::LibraryWindowToken()
+{
+    ++g_openWindows;
+}
+LibraryWindowToken::~LibraryWindowToken()
+{
+    --g_openWindows;
+}
 
-int OpenLibraryWindowCount() { return g_openWindows; }
+int OpenLibraryWindowCount()
+{
+    return g_openWindows;
+}
 
 } // namespace vorn::platform

@@ -10,14 +10,16 @@ namespace {
 // Rounds to single precision for certain: an optimising compiler may fold
 // a plain float round trip of a double away, and these roundings are part
 // of the results.
-float ToSingle(double value) {
+float ToSingle(double value)
+{
     volatile float rounded = static_cast<float>(value);
     return rounded;
 }
 
 } // namespace
 
-Normal3D FacetNormal(const Point3D &A, const Point3D &B, const Point3D &C) {
+Normal3D FacetNormal(const Point3D &A, const Point3D &B, const Point3D &C)
+{
     const float ux = ToSingle(A.X - B.X);
     const float uy = ToSingle(A.Y - B.Y);
     const float uz = ToSingle(A.Z - B.Z);

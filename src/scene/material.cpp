@@ -6,7 +6,8 @@
 
 namespace vorn {
 
-void DrawMaterial(int16_t Red, int16_t Blue, int16_t Green) {
+void DrawMaterial(int16_t Red, int16_t Blue, int16_t Green)
+{
     const GLfloat colour[4] = {static_cast<GLfloat>(Red * 0.002),
                                static_cast<GLfloat>(Green * 0.002),
                                static_cast<GLfloat>(Blue * 0.002), 1.0f};

@@ -32,10 +32,19 @@ void EndObject()
     glPopName();
 }
 
-void DeleteObject(uint32_t Id) { glDeleteLists(Id, 1); }
+void DeleteObject(uint32_t Id)
+{
+    glDeleteLists(Id, 1);
+}
 
-bool GetObjectUsed(uint32_t Id) { return glIsList(Id) == GL_TRUE; }
+bool GetObjectUsed(uint32_t Id)
+{
+    return glIsList(Id) == GL_TRUE;
+}
 
-void ClearAllObjects() { glDeleteLists(1, MaxObjectId); }
+void ClearAllObjects()
+{
+    glDeleteLists(1, MaxObjectId);
+}
 
 } // namespace vorn

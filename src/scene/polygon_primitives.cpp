@@ -10,19 +10,23 @@
 namespace vorn {
 namespace {
 
-void Vertex(const Point3D &p) {
+void Vertex(const Point3D &p)
+{
     glVertex3d(p.X, p.Y, p.Z);
 }
-void Normal(const Normal3D &n) {
+void Normal(const Normal3D &n)
+{
     glNormal3d(n.X, n.Y, n.Z);
 }
 
-void Vertices(int Count, const Point3D *Points) {
+void Vertices(int Count, const Point3D *Points)
+{
     for (int j = 0; j < Count; ++j)
         Vertex(Points[j]);
 }
 
-void DrawFaceAt(double X, double Y, double Z, int Count, const Point3D *Points, uint32_t Mode) {
+void DrawFaceAt(double X, double Y, double Z, int Count, const Point3D *Points, uint32_t Mode)
+{
     glPushMatrix();
     glTranslated(X, Y, Z);
     DrawFacet(Count, Points, Mode);
@@ -32,7 +36,8 @@ void DrawFaceAt(double X, double Y, double Z, int Count, const Point3D *Points, 
 } // namespace
 
 void DrawQuadMesh(int16_t Rows, int16_t Columns, int16_t IndexLimit, uint32_t Mode,
-                  const Point3D *Points) {
+                  const Point3D *Points)
+{
     // Indices are formed in int: for 16-bit dimensions they stay below
     // 2^30 and cannot wrap.
     const int columns = Columns;
@@ -61,7 +66,8 @@ void DrawQuadMesh(int16_t Rows, int16_t Columns, int16_t IndexLimit, uint32_t Mo
     glFlush();
 }
 
-void DrawQuadStrip(int16_t Count, uint32_t Mode, const Point3D *Points) {
+void DrawQuadStrip(int16_t Count, uint32_t Mode, const Point3D *Points)
+{
     glPolygonMode(GL_FRONT_AND_BACK, Mode);
     glBegin(GL_QUAD_STRIP);
     for (int j = 0; j < Count; ++j) {
@@ -73,7 +79,8 @@ void DrawQuadStrip(int16_t Count, uint32_t Mode, const Point3D *Points) {
     glEnd();
 }
 
-void DrawPolygon(int16_t Count, uint32_t Mode, const Point3D *Points) {
+void DrawPolygon(int16_t Count, uint32_t Mode, const Point3D *Points)
+{
     // A quad strip, not GL_POLYGON: hosts give the points in pairs across
     // the shape.
     glPolygonMode(GL_FRONT_AND_BACK, Mode);
@@ -82,15 +89,18 @@ void DrawPolygon(int16_t Count, uint32_t Mode, const Point3D *Points) {
     glEnd();
 }
 
-void DrawFace3(double X, double Y, double Z, const VornFace3 &Points, uint32_t Mode) {
+void DrawFace3(double X, double Y, double Z, const VornFace3 &Points, uint32_t Mode)
+{
     DrawFaceAt(X, Y, Z, 3, Points.P, Mode);
 }
 
-void DrawFace4(double X, double Y, double Z, const VornFace4 &Points, uint32_t Mode) {
+void DrawFace4(double X, double Y, double Z, const VornFace4 &Points, uint32_t Mode)
+{
     DrawFaceAt(X, Y, Z, 4, Points.P, Mode);
 }
 
-void DrawFacet(int Count, const Point3D *Points, uint32_t Mode) {
+void DrawFacet(int Count, const Point3D *Points, uint32_t Mode)
+{
     const Normal3D normal = FacetNormal(Points[0], Points[1], Points[2]);
     glPolygonMode(GL_FRONT_AND_BACK, Mode);
     glBegin(GL_POLYGON);
@@ -99,13 +109,15 @@ void DrawFacet(int Count, const Point3D *Points, uint32_t Mode) {
     glEnd();
 }
 
-void DrawPolyLine(int16_t Count, const Point3D *Points) {
+void DrawPolyLine(int16_t Count, const Point3D *Points)
+{
     glBegin(GL_LINE_STRIP);
     Vertices(Count, Points);
     glEnd();
 }
 
-void DrawLineTest(int16_t Count, const double *Values) {
+void DrawLineTest(int16_t Count, const double *Values)
+{
     // The window advances by one value, not three: consecutive vertices
     // share two coordinates.
     glBegin(GL_TRIANGLES);

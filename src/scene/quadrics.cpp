@@ -10,7 +10,8 @@ namespace {
 
 template <typename Shape>
 void DrawQuadric(const QuadricPlacement &At, uint32_t Orientation, uint32_t DrawStyle,
-                 Shape &&shape) {
+                 Shape &&shape)
+{
     GLUquadric *quadric = gluNewQuadric();
     // Out of memory in GLU: no object to hand on, so nothing is drawn.
     if (quadric == nullptr)
@@ -29,27 +30,31 @@ void DrawQuadric(const QuadricPlacement &At, uint32_t Orientation, uint32_t Draw
 } // namespace
 
 void DrawSphere(const QuadricPlacement &At, double Radius, int16_t Slices, int16_t Stacks,
-                uint32_t Orientation, uint32_t DrawStyle) {
+                uint32_t Orientation, uint32_t DrawStyle)
+{
     DrawQuadric(At, Orientation, DrawStyle,
                 [&](GLUquadric *q) { gluSphere(q, Radius, Slices, Stacks); });
 }
 
 void DrawCylinder(const QuadricPlacement &At, double BaseRadius, double TopRadius, double Height,
-                  int16_t Slices, int16_t Stacks, uint32_t Orientation, uint32_t DrawStyle) {
+                  int16_t Slices, int16_t Stacks, uint32_t Orientation, uint32_t DrawStyle)
+{
     DrawQuadric(At, Orientation, DrawStyle, [&](GLUquadric *q) {
         gluCylinder(q, BaseRadius, TopRadius, Height, Slices, Stacks);
     });
 }
 
 void DrawDisk(const QuadricPlacement &At, double InnerRadius, double OuterRadius, int16_t Slices,
-              int16_t Loops, uint32_t Orientation, uint32_t DrawStyle) {
+              int16_t Loops, uint32_t Orientation, uint32_t DrawStyle)
+{
     DrawQuadric(At, Orientation, DrawStyle,
                 [&](GLUquadric *q) { gluDisk(q, InnerRadius, OuterRadius, Slices, Loops); });
 }
 
 void DrawPartialDisk(const QuadricPlacement &At, double InnerRadius, double OuterRadius,
                      int16_t Slices, int16_t Loops, double StartAngle, double SweepAngle,
-                     uint32_t Orientation, uint32_t DrawStyle) {
+                     uint32_t Orientation, uint32_t DrawStyle)
+{
     DrawQuadric(At, Orientation, DrawStyle, [&](GLUquadric *q) {
         gluPartialDisk(q, InnerRadius, OuterRadius, Slices, Loops, StartAngle, SweepAngle);
     });

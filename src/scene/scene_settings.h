@@ -24,8 +24,8 @@ struct SceneSettingsRecord {
     double FarPlane;
     uint32_t DrawMode;
     int32_t CurrentObjectName;
-    TfrmVornOpenGL *ViewerForm;     // the viewer that CloseGLViewPort closes
-    QWindow *ViewerWindowHandle;    // the window that RefreshView invalidates
+    TfrmVornOpenGL *ViewerForm;  // the viewer that CloseGLViewPort closes
+    QWindow *ViewerWindowHandle; // the window that RefreshView invalidates
     float LightAmbient[4];
     float LightVector[4];
     uint8_t BackgroundColor[3];

@@ -16,7 +16,10 @@ namespace {
 // The background factor is the decimal 0.004, not 1/255: 250 is already
 // full intensity, and OpenGL clamps the rest. The product is formed in
 // double and rounded to single precision.
-float BackgroundComponent(uint8_t byte) { return static_cast<float>(byte * 0.004); }
+float BackgroundComponent(uint8_t byte)
+{
+    return static_cast<float>(byte * 0.004);
+}
 
 const std::array<GLuint, MaxObjectId + 1> &AllObjectNames()
 {

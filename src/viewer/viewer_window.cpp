@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QSurfaceFormat>
 
-
 namespace vorn {
 namespace {
 
@@ -68,7 +67,10 @@ TfrmVornOpenGL::HandlerScope::~HandlerScope()
         m_form.ScheduleDestruction();
 }
 
-TfrmVornOpenGL::TfrmVornOpenGL() { FormCreate(); }
+TfrmVornOpenGL::TfrmVornOpenGL()
+{
+    FormCreate();
+}
 
 void TfrmVornOpenGL::FormCreate()
 {
@@ -167,7 +169,10 @@ bool TfrmVornOpenGL::MakeContextCurrent()
     return RenderContext->makeCurrent(this);
 }
 
-void TfrmVornOpenGL::Invalidate() { requestUpdate(); }
+void TfrmVornOpenGL::Invalidate()
+{
+    requestUpdate();
+}
 
 bool TfrmVornOpenGL::event(QEvent *event)
 {
@@ -220,9 +225,15 @@ void TfrmVornOpenGL::FormResize()
     Invalidate();
 }
 
-void TfrmVornOpenGL::ProcessPendingMessages() { QCoreApplication::processEvents(); }
+void TfrmVornOpenGL::ProcessPendingMessages()
+{
+    QCoreApplication::processEvents();
+}
 
-bool TfrmVornOpenGL::LightsChecked() const { return Lights1->isChecked(); }
+bool TfrmVornOpenGL::LightsChecked() const
+{
+    return Lights1->isChecked();
+}
 
 void TfrmVornOpenGL::mousePressEvent(QMouseEvent *event)
 {
@@ -243,7 +254,10 @@ void TfrmVornOpenGL::mouseReleaseEvent(QMouseEvent *)
     FormClick();
 }
 
-void TfrmVornOpenGL::FormClick() { SceneSettings.ViewerWindowHandle = this; }
+void TfrmVornOpenGL::FormClick()
+{
+    SceneSettings.ViewerWindowHandle = this;
+}
 
 void TfrmVornOpenGL::closeEvent(QCloseEvent *event)
 {

@@ -25,8 +25,7 @@ void RememberError(int code, const char *description)
     EXPECT_NE(description, nullptr);
 }
 
-template <typename Body>
-void OnAnotherThread(Body body)
+template <typename Body> void OnAnotherThread(Body body)
 {
     std::thread thread(body);
     thread.join();

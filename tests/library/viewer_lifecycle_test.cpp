@@ -127,7 +127,8 @@ TEST_F(ViewerLifecycle, ASecondViewerBecomesCurrentAndTheFirstStaysClosableByThe
 
     // The user closes both windows; the host's close then finds nothing.
     EXPECT_EQ(SendUserClose(kTitle), 2);
-    ASSERT_TRUE(PumpUntil([] { return SendUserClose("no such window") == 0 && GetObjectUsed(5) == 0; }));
+    ASSERT_TRUE(
+        PumpUntil([] { return SendUserClose("no such window") == 0 && GetObjectUsed(5) == 0; }));
     PumpFor(50);
     CloseGLViewPort();
     const auto errors = TakeErrors();

@@ -15,13 +15,15 @@ struct NormalCase {
     double X, Y, Z;
 };
 
-void PrintTo(const NormalCase &c, std::ostream *out) {
+void PrintTo(const NormalCase &c, std::ostream *out)
+{
     *out << c.what;
 }
 
 class FacetNormalCases : public testing::TestWithParam<NormalCase> {};
 
-TEST_P(FacetNormalCases, GivesExactlyTheseDoubles) {
+TEST_P(FacetNormalCases, GivesExactlyTheseDoubles)
+{
     const NormalCase &c = GetParam();
     const vorn::Normal3D n = FacetNormal(c.A, c.B, c.C);
     // Exact comparisons: the rounding steps are part of the result.

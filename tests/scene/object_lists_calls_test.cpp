@@ -14,7 +14,8 @@ namespace {
 
 class ObjectListCalls : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Recorded().Reset();
         vorn::WriteSceneDefaults();
     }
@@ -22,7 +23,8 @@ class ObjectListCalls : public ::testing::Test {
 
 } // namespace
 
-TEST_F(ObjectListCalls, StartObjectLoadsTheNameThenOpensTheListInTheDrawMode) {
+TEST_F(ObjectListCalls, StartObjectLoadsTheNameThenOpensTheListInTheDrawMode)
+{
     struct Case {
         int16_t id;
         double name;
@@ -37,14 +39,16 @@ TEST_F(ObjectListCalls, StartObjectLoadsTheNameThenOpensTheListInTheDrawMode) {
     }
 }
 
-TEST_F(ObjectListCalls, StartObjectPassesAnInvalidDrawModeUnchanged) {
+TEST_F(ObjectListCalls, StartObjectPassesAnInvalidDrawModeUnchanged)
+{
     vorn::SceneSettings.DrawMode = 0x1234;
     vorn::StartObject(7);
     EXPECT_EQ(Recorded().calls[1], (Call{"glNewList", {7, 0x1234}}));
     EXPECT_EQ(vorn::SceneSettings.CurrentObjectName, 7);
 }
 
-TEST_F(ObjectListCalls, EndObjectClosesTheListThenTouchesTheNameStack) {
+TEST_F(ObjectListCalls, EndObjectClosesTheListThenTouchesTheNameStack)
+{
     vorn::StartObject(-2);
     Recorded().Reset();
     vorn::EndObject();
@@ -53,7 +57,8 @@ TEST_F(ObjectListCalls, EndObjectClosesTheListThenTouchesTheNameStack) {
     EXPECT_EQ(Recorded().calls, expected);
 }
 
-TEST_F(ObjectListCalls, DeleteClearAndQueryUseTheFullListName) {
+TEST_F(ObjectListCalls, DeleteClearAndQueryUseTheFullListName)
+{
     vorn::DeleteObject(0xFFFFFFFFu);
     vorn::ClearAllObjects();
     Recorded().isListResult = GL_FALSE;
@@ -67,7 +72,8 @@ TEST_F(ObjectListCalls, DeleteClearAndQueryUseTheFullListName) {
     EXPECT_EQ(Recorded().calls, expected);
 }
 
-TEST_F(ObjectListCalls, AFreshContextGetsLightZeroThenTheReservedNames) {
+TEST_F(ObjectListCalls, AFreshContextGetsLightZeroThenTheReservedNames)
+{
     vorn::InitContextDefaults();
     const std::vector<Call> expected = {{"glLightfv", {GL_LIGHT0, GL_POSITION, 1, 1, 1, 0}},
                                         {"glGenLists", {30000}}};

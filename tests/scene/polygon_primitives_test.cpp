@@ -15,7 +15,8 @@ namespace {
 
 // A bumpy grid whose every point is distinct and off the plane, so any
 // wrong triple of points gives a different normal.
-std::vector<Point3D> Grid(int rows, int columns) {
+std::vector<Point3D> Grid(int rows, int columns)
+{
     std::vector<Point3D> points;
     for (int r = 0; r < rows; ++r)
         for (int j = 0; j < columns; ++j)
@@ -23,11 +24,13 @@ std::vector<Point3D> Grid(int rows, int columns) {
     return points;
 }
 
-Call MeshNormal(const std::vector<Point3D> &p, int i, int columns) {
+Call MeshNormal(const std::vector<Point3D> &p, int i, int columns)
+{
     return Normal(FacetNormal(p[i], p[i + 1], p[i + columns]));
 }
 
-TEST(DrawQuadMesh, TwoByThreeSendsAFreshNormalBeforeEachVertexPair) {
+TEST(DrawQuadMesh, TwoByThreeSendsAFreshNormalBeforeEachVertexPair)
+{
     auto &rec = FreshRecord();
     const auto p = Grid(2, 3);
     vorn::DrawQuadMesh(2, 3, 6, GL_LINE, p.data());
@@ -54,7 +57,8 @@ struct Pair {
     Call normal;
 };
 
-Calls MeshStrip(const std::vector<Point3D> &p, int columns, const std::vector<Pair> &pairs) {
+Calls MeshStrip(const std::vector<Point3D> &p, int columns, const std::vector<Pair> &pairs)
+{
     Calls calls = {Begin(GL_QUAD_STRIP)};
     for (const Pair &pair : pairs) {
         calls.push_back(pair.normal);
@@ -65,7 +69,8 @@ Calls MeshStrip(const std::vector<Point3D> &p, int columns, const std::vector<Pa
     return calls;
 }
 
-Calls Mesh(GLenum mode, const std::vector<Calls> &strips) {
+Calls Mesh(GLenum mode, const std::vector<Calls> &strips)
+{
     Calls calls = {PolygonMode(mode)};
     for (const Calls &strip : strips)
         calls.insert(calls.end(), strip.begin(), strip.end());
@@ -73,7 +78,8 @@ Calls Mesh(GLenum mode, const std::vector<Calls> &strips) {
     return calls;
 }
 
-TEST(DrawQuadMesh, IndexLimitZeroDrawsTheFirstStripWithTheStartingNormalOnly) {
+TEST(DrawQuadMesh, IndexLimitZeroDrawsTheFirstStripWithTheStartingNormalOnly)
+{
     auto &rec = FreshRecord();
     const auto p = Grid(3, 3);
     vorn::DrawQuadMesh(3, 3, 0, GL_FILL, p.data());
@@ -81,7 +87,8 @@ TEST(DrawQuadMesh, IndexLimitZeroDrawsTheFirstStripWithTheStartingNormalOnly) {
     EXPECT_EQ(rec.calls, Mesh(GL_FILL, {MeshStrip(p, 3, {{0, up}, {1, up}, {2, up}})}));
 }
 
-TEST(DrawQuadMesh, IndexLimitFiveOverFourRowsStopsAfterTheSecondStrip) {
+TEST(DrawQuadMesh, IndexLimitFiveOverFourRowsStopsAfterTheSecondStrip)
+{
     auto &rec = FreshRecord();
     const auto p = Grid(4, 3);
     vorn::DrawQuadMesh(4, 3, 5, GL_FILL, p.data());
@@ -98,7 +105,8 @@ TEST(DrawQuadMesh, IndexLimitFiveOverFourRowsStopsAfterTheSecondStrip) {
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawQuadMesh, IndexLimitAtTheLastIndexOrTheCountLightsEveryPair) {
+TEST(DrawQuadMesh, IndexLimitAtTheLastIndexOrTheCountLightsEveryPair)
+{
     const int rows = 4, columns = 5;
     const auto p = Grid(rows, columns);
     std::vector<Calls> strips;
@@ -120,13 +128,15 @@ struct EmptyMeshCase {
     int emptyStrips;
 };
 
-void PrintTo(const EmptyMeshCase &c, std::ostream *out) {
+void PrintTo(const EmptyMeshCase &c, std::ostream *out)
+{
     *out << c.rows << " x " << c.columns << ", IndexLimit " << c.indexLimit;
 }
 
 class EmptyMeshes : public testing::TestWithParam<EmptyMeshCase> {};
 
-TEST_P(EmptyMeshes, SetTheModeAndFlushAroundEmptyOrNoStrips) {
+TEST_P(EmptyMeshes, SetTheModeAndFlushAroundEmptyOrNoStrips)
+{
     const EmptyMeshCase c = GetParam();
     auto &rec = FreshRecord();
     // Nothing is read from the points in any of these; a null array proves it.
@@ -143,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Table, EmptyMeshes,
                                          EmptyMeshCase{3, -2, 9, 2},   // negative columns
                                          EmptyMeshCase{3, 3, -1, 0})); // negative limit
 
-TEST(DrawQuadMesh, IndicesPast32767DoNotWrap) {
+TEST(DrawQuadMesh, IndicesPast32767DoNotWrap)
+{
     // 40000 points: the upper rail reaches indices that a 16-bit index
     // would wrap to negative numbers.
     const int columns = 20000;
@@ -166,7 +177,8 @@ TEST(DrawQuadMesh, IndicesPast32767DoNotWrap) {
 const std::vector<Point3D> SixPointStrip = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0},
                                             {1, 1, 0}, {2, 0, 0}, {2, 1, 0}};
 
-TEST(DrawQuadStrip, SixPointsSendAlternatingNormalsBeforeTheFirstThreeVertices) {
+TEST(DrawQuadStrip, SixPointsSendAlternatingNormalsBeforeTheFirstThreeVertices)
+{
     auto &rec = FreshRecord();
     vorn::DrawQuadStrip(6, GL_FILL, SixPointStrip.data());
     const auto &p = SixPointStrip;
@@ -177,7 +189,8 @@ TEST(DrawQuadStrip, SixPointsSendAlternatingNormalsBeforeTheFirstThreeVertices) 
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawQuadStrip, FourPointsSendOneNormalThreeSendNone) {
+TEST(DrawQuadStrip, FourPointsSendOneNormalThreeSendNone)
+{
     const std::vector<Point3D> p = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0.5}};
     auto &rec = FreshRecord();
     vorn::DrawQuadStrip(4, GL_LINE, p.data());
@@ -192,7 +205,8 @@ TEST(DrawQuadStrip, FourPointsSendOneNormalThreeSendNone) {
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawPolygon, FourPointsInGivenOrderAsOneQuadStripWithoutNormal) {
+TEST(DrawPolygon, FourPointsInGivenOrderAsOneQuadStripWithoutNormal)
+{
     const std::vector<Point3D> p = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
     auto &rec = FreshRecord();
     vorn::DrawPolygon(4, GL_FILL, p.data());
@@ -201,7 +215,8 @@ TEST(DrawPolygon, FourPointsInGivenOrderAsOneQuadStripWithoutNormal) {
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawFace, ATriangleAtAnOffsetIsOneFlatPolygonInsideAPushPop) {
+TEST(DrawFace, ATriangleAtAnOffsetIsOneFlatPolygonInsideAPushPop)
+{
     const VornFace3 corners = {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}};
     auto &rec = FreshRecord();
     vorn::DrawFace3(10, 0, 0, corners, GL_FILL);
@@ -212,7 +227,8 @@ TEST(DrawFace, ATriangleAtAnOffsetIsOneFlatPolygonInsideAPushPop) {
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawFace, AQuadrilateralTakesItsNormalFromTheFirstThreeCorners) {
+TEST(DrawFace, AQuadrilateralTakesItsNormalFromTheFirstThreeCorners)
+{
     // The fourth corner is off the plane of the first three; it does not
     // change the normal.
     const VornFace4 corners = {{{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 5}}};
@@ -232,7 +248,8 @@ TEST(DrawFace, AQuadrilateralTakesItsNormalFromTheFirstThreeCorners) {
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawPolyLine, ALineStripThroughThePointsWithoutModeOrNormal) {
+TEST(DrawPolyLine, ALineStripThroughThePointsWithoutModeOrNormal)
+{
     const std::vector<Point3D> p = {{0, 0, 0}, {1, 2, 3}, {4, 5, 6}};
     auto &rec = FreshRecord();
     vorn::DrawPolyLine(3, p.data());
@@ -240,7 +257,8 @@ TEST(DrawPolyLine, ALineStripThroughThePointsWithoutModeOrNormal) {
     EXPECT_EQ(rec.calls, expected);
 }
 
-TEST(DrawLineTest, TheWindowAdvancesByOneValue) {
+TEST(DrawLineTest, TheWindowAdvancesByOneValue)
+{
     const double values[] = {1, 2, 3, 4, 5};
     auto &rec = FreshRecord();
     vorn::DrawLineTest(3, values);
@@ -250,7 +268,8 @@ TEST(DrawLineTest, TheWindowAdvancesByOneValue) {
 }
 
 // Counts of zero or less: the empty pair, after the mode where there is one.
-TEST(PolygonPrimitives, CountsOfZeroOrLessGiveAnEmptyPair) {
+TEST(PolygonPrimitives, CountsOfZeroOrLessGiveAnEmptyPair)
+{
     for (int16_t count : {0, -1, -32768}) {
         auto &rec = FreshRecord();
         vorn::DrawQuadStrip(count, GL_LINE, nullptr);

@@ -25,7 +25,8 @@ struct Pixel {
     int x, y;
 };
 
-Pixel ScreenPointOf(double x, double y, double z) {
+Pixel ScreenPointOf(double x, double y, double z)
+{
     GLdouble modelview[16], projection[16];
     GLint viewport[4];
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
@@ -36,13 +37,15 @@ Pixel ScreenPointOf(double x, double y, double z) {
     return {int(wx), viewport[3] - 1 - int(wy)};
 }
 
-Rgb ColourAt(const Pixel &p) {
+Rgb ColourAt(const Pixel &p)
+{
     return PixelAt(p.x, p.y);
 }
 
 // The pixels of a square around p (or of the whole viewport for a
 // negative half size) that differ from colour.
-int PixelsOtherThan(const Rgb &colour, const Pixel &p = {0, 0}, int half = -1) {
+int PixelsOtherThan(const Rgb &colour, const Pixel &p = {0, 0}, int half = -1)
+{
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     int x0 = 0, y0 = 0, w = viewport[2], h = viewport[3];
@@ -62,7 +65,8 @@ int PixelsOtherThan(const Rgb &colour, const Pixel &p = {0, 0}, int half = -1) {
     return other;
 }
 
-std::array<GLint, 2> PolygonModes() {
+std::array<GLint, 2> PolygonModes()
+{
     std::array<GLint, 2> modes{};
     glGetIntegerv(GL_POLYGON_MODE, modes.data());
     return modes;
@@ -71,7 +75,8 @@ const std::array<GLint, 2> BothFilled = {GL_FILL, GL_FILL};
 const std::array<GLint, 2> BothLines = {GL_LINE, GL_LINE};
 
 // A test name from a description: its letters and digits.
-std::string TestName(const char *description) {
+std::string TestName(const char *description)
+{
     std::string name;
     for (const char *p = description; *p; ++p)
         if (std::isalnum(static_cast<unsigned char>(*p)))
@@ -80,19 +85,23 @@ std::string TestName(const char *description) {
 }
 
 // Lit saturated primaries against a dark grey background.
-bool IsRed(const Rgb &c) {
+bool IsRed(const Rgb &c)
+{
     return c[0] > 150 && c[1] < 40 && c[2] < 40;
 }
-bool IsGreen(const Rgb &c) {
+bool IsGreen(const Rgb &c)
+{
     return c[1] > 150 && c[0] < 40 && c[2] < 40;
 }
-bool IsBlue(const Rgb &c) {
+bool IsBlue(const Rgb &c)
+{
     return c[2] > 150 && c[0] < 40 && c[1] < 40;
 }
 
 class PrimitivesOnMesa : public testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         OpenViewerAndWait();
         // Looking down at the origin from +Z: +X to the right, +Y up.
         SetStationPoint(0, -1, 50);
@@ -104,7 +113,8 @@ class PrimitivesOnMesa : public testing::Test {
 
     // Repaints and waits for the new frame, told apart from the last by
     // its background, which alternates between two greys.
-    void ShowFrame() {
+    void ShowFrame()
+    {
         m_flip = !m_flip;
         const uint32_t grey = m_flip ? 40 : 60;
         SetBackground(grey, grey, grey);
@@ -125,13 +135,15 @@ struct PlacementCase {
     std::array<double, 3> covered, uncovered;
 };
 
-void PrintTo(const PlacementCase &c, std::ostream *out) {
+void PrintTo(const PlacementCase &c, std::ostream *out)
+{
     *out << c.what;
 }
 
 class Placements : public PrimitivesOnMesa, public testing::WithParamInterface<PlacementCase> {};
 
-TEST_P(Placements, RotateTheTranslatedShape) {
+TEST_P(Placements, RotateTheTranslatedShape)
+{
     const PlacementCase &c = GetParam();
     StartObject(1);
     DrawMaterial(300, 0, 0);
@@ -183,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   {1, 1, 0}}),
     [](const testing::TestParamInfo<PlacementCase> &info) { return TestName(info.param.what); });
 
-TEST_F(PrimitivesOnMesa, ALineModeSetInOneObjectOutlinesALaterObjectsFilledSphere) {
+TEST_F(PrimitivesOnMesa, ALineModeSetInOneObjectOutlinesALaterObjectsFilledSphere)
+{
     const Pixel centre = ScreenPointOf(0, 0, 0);
     for (uint32_t mode : {VORN_LINE, VORN_FILL}) {
         // Object 1 only sets the mode: an empty polygon.
@@ -206,7 +219,8 @@ TEST_F(PrimitivesOnMesa, ALineModeSetInOneObjectOutlinesALaterObjectsFilledSpher
     }
 }
 
-TEST_F(PrimitivesOnMesa, AMaterialSetInObjectThreeStillHoldsInObjectFour) {
+TEST_F(PrimitivesOnMesa, AMaterialSetInObjectThreeStillHoldsInObjectFour)
+{
     const Pixel centre = ScreenPointOf(0, 0, 0);
     StartObject(4);
     DrawSphere(0, 0, 0, 0, 0, 0, 1, 8, 24, 16, VORN_GLU_OUTSIDE, VORN_GLU_FILL);
@@ -235,7 +249,8 @@ struct MaterialValues {
 class MaterialReadback : public PrimitivesOnMesa,
                          public testing::WithParamInterface<MaterialValues> {};
 
-TEST_P(MaterialReadback, SetsAmbientAndDiffuseOfBothFaces) {
+TEST_P(MaterialReadback, SetsAmbientAndDiffuseOfBothFaces)
+{
     const MaterialValues &c = GetParam();
     DrawMaterial(c.red, c.blue, c.green);
     EXPECT_TRUE(TakeErrors().empty());
@@ -258,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MaterialReadback,
                                                         0x7FFF0000 + 250,
                                                         {1.0f, 0.5f, 0.0f, 1.0f}}));
 
-TEST_F(PrimitivesOnMesa, MaterialOfTwoFiveFiveIsPointFiveOneInSinglePrecision) {
+TEST_F(PrimitivesOnMesa, MaterialOfTwoFiveFiveIsPointFiveOneInSinglePrecision)
+{
     DrawMaterial(255, 255, 255);
     float got[4];
     glGetMaterialfv(GL_FRONT, GL_AMBIENT, got);
@@ -302,7 +318,8 @@ const std::vector<Call> EveryPrimitive = {
     {"DrawMaterial", [] { DrawMaterial(100, 200, 300); }},
 };
 
-TEST_F(PrimitivesOnMesa, LeaveTheModelviewMatrixAsTheyFoundIt) {
+TEST_F(PrimitivesOnMesa, LeaveTheModelviewMatrixAsTheyFoundIt)
+{
     for (bool recording : {false, true}) {
         for (const Call &c : EveryPrimitive) {
             std::array<GLdouble, 16> before{}, after{};
@@ -323,7 +340,8 @@ TEST_F(PrimitivesOnMesa, LeaveTheModelviewMatrixAsTheyFoundIt) {
     EXPECT_TRUE(TakeErrors().empty());
 }
 
-TEST_F(PrimitivesOnMesa, FromAnotherThreadReportWrongThreadAndChangeNothing) {
+TEST_F(PrimitivesOnMesa, FromAnotherThreadReportWrongThreadAndChangeNothing)
+{
     DrawMaterial(500, 0, 0);
     std::thread other([] {
         for (const Call &c : EveryPrimitive)
@@ -350,7 +368,8 @@ struct ArrayCase {
     std::function<void(const VornPoint3D *, const double *, int32_t high)> draw;
 };
 
-std::vector<VornPoint3D> Points(int n) {
+std::vector<VornPoint3D> Points(int n)
+{
     // Two rails across the middle, in strip order, then a little further.
     std::vector<VornPoint3D> p;
     for (int i = 0; i < n; ++i)
@@ -378,7 +397,8 @@ const ArrayCase ArrayCases[] = {
      [](const VornPoint3D *, const double *v, int32_t high) { DrawLineTest(3, v, high); }},
 };
 
-void PrintTo(const ArrayCase &c, std::ostream *out) {
+void PrintTo(const ArrayCase &c, std::ostream *out)
+{
     *out << c.name;
 }
 
@@ -387,7 +407,8 @@ class ArrayBounds : public PrimitivesOnMesa, public testing::WithParamInterface<
     // Records object 1 with `held` elements, exactly as many as the array
     // has (so a read past it would be caught by the address sanitizer);
     // -1 passes a null array that claims `needed` elements.
-    void DrawWith(int held) {
+    void DrawWith(int held)
+    {
         const ArrayCase &c = GetParam();
         const bool isNull = held < 0;
         const int n = isNull ? 0 : held;
@@ -405,13 +426,15 @@ class ArrayBounds : public PrimitivesOnMesa, public testing::WithParamInterface<
     }
 };
 
-TEST_P(ArrayBounds, ExactlyEnoughElementsDraw) {
+TEST_P(ArrayBounds, ExactlyEnoughElementsDraw)
+{
     DrawWith(GetParam().needed);
     EXPECT_TRUE(TakeErrors().empty());
     EXPECT_GT(PixelsOtherThan(Background), 0);
 }
 
-TEST_P(ArrayBounds, OneElementTooFewOrANullArrayDrawsNothingAndReportsIt) {
+TEST_P(ArrayBounds, OneElementTooFewOrANullArrayDrawsNothingAndReportsIt)
+{
     for (int held : {GetParam().needed - 1, 0, -1}) {
         DrawWith(held);
         const auto errors = TakeErrors();
@@ -430,7 +453,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ArrayBounds, testing::ValuesIn(ArrayCases),
                              return TestName(info.param.name);
                          });
 
-TEST_F(PrimitivesOnMesa, CountsThatReadNothingAcceptANullArray) {
+TEST_F(PrimitivesOnMesa, CountsThatReadNothingAcceptANullArray)
+{
     DrawQuadMesh(1, 5, 5, VORN_POINT, nullptr, -1);
     DrawQuadMesh(4, 0, 5, VORN_POINT, nullptr, -1);
     DrawQuadStrip(0, VORN_POINT, nullptr, -1);
@@ -444,7 +468,8 @@ TEST_F(PrimitivesOnMesa, CountsThatReadNothingAcceptANullArray) {
 
 // With no viewer the primitives change nothing and report nothing; a short
 // array is still the caller's error.
-TEST(PrimitivesWithoutViewer, DoNothingAndReportNothing) {
+TEST(PrimitivesWithoutViewer, DoNothingAndReportNothing)
+{
     CloseViewerQuietly();
     for (const Call &c : EveryPrimitive)
         c.call();

@@ -23,13 +23,15 @@ struct ShapeCase {
     std::vector<double> shapeArgs; // after the quadric's serial
 };
 
-void PrintTo(const ShapeCase &c, std::ostream *out) {
+void PrintTo(const ShapeCase &c, std::ostream *out)
+{
     *out << c.name;
 }
 
 class QuadricShapes : public testing::TestWithParam<ShapeCase> {};
 
-TEST_P(QuadricShapes, IssueTheirCallsAroundOneQuadricOfTheirOwn) {
+TEST_P(QuadricShapes, IssueTheirCallsAroundOneQuadricOfTheirOwn)
+{
     const ShapeCase &c = GetParam();
     auto &rec = FreshRecord();
     c.draw();
@@ -57,7 +59,8 @@ TEST_P(QuadricShapes, IssueTheirCallsAroundOneQuadricOfTheirOwn) {
     EXPECT_EQ(rec.liveQuadrics, 0);
 }
 
-TEST_P(QuadricShapes, IssueNothingMoreWhenGluCannotMakeTheQuadric) {
+TEST_P(QuadricShapes, IssueNothingMoreWhenGluCannotMakeTheQuadric)
+{
     auto &rec = FreshRecord();
     rec.quadricCreationFails = true;
     GetParam().draw();
@@ -88,13 +91,15 @@ struct MaterialCase {
     double r, g, b;
 };
 
-void PrintTo(const MaterialCase &c, std::ostream *out) {
+void PrintTo(const MaterialCase &c, std::ostream *out)
+{
     *out << "DrawMaterial(" << c.red << ", " << c.blue << ", " << c.green << ")";
 }
 
 class Materials : public testing::TestWithParam<MaterialCase> {};
 
-TEST_P(Materials, SetAmbientAndDiffuseOfBothFacesInRedGreenBlueOrder) {
+TEST_P(Materials, SetAmbientAndDiffuseOfBothFacesInRedGreenBlueOrder)
+{
     const MaterialCase c = GetParam();
     auto &rec = FreshRecord();
     vorn::DrawMaterial(c.red, c.blue, c.green);

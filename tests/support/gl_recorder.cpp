@@ -25,7 +25,10 @@ Recorder &Recorded()
     return recorder;
 }
 
-void Recorder::Reset() { *this = Recorder(); }
+void Recorder::Reset()
+{
+    *this = Recorder();
+}
 
 std::vector<Call> Recorder::Only(const std::vector<std::string> &names) const
 {
@@ -64,18 +67,39 @@ struct FakeQuadric {
 
 int g_quadricSerial = 0;
 
-double Serial(GLUquadric *q) { return reinterpret_cast<FakeQuadric *>(q)->serial; }
+double Serial(GLUquadric *q)
+{
+    return reinterpret_cast<FakeQuadric *>(q)->serial;
+}
 
 } // namespace
 
 extern "C" {
 
-void glLoadName(GLuint n) { Record("glLoadName", {double(n)}); }
-void glPushName(GLuint n) { Record("glPushName", {double(n)}); }
-void glPopName() { Record("glPopName", {}); }
-void glNewList(GLuint l, GLenum m) { Record("glNewList", {double(l), double(m)}); }
-void glEndList() { Record("glEndList", {}); }
-void glDeleteLists(GLuint l, GLsizei r) { Record("glDeleteLists", {double(l), double(r)}); }
+void glLoadName(GLuint n)
+{
+    Record("glLoadName", {double(n)});
+}
+void glPushName(GLuint n)
+{
+    Record("glPushName", {double(n)});
+}
+void glPopName()
+{
+    Record("glPopName", {});
+}
+void glNewList(GLuint l, GLenum m)
+{
+    Record("glNewList", {double(l), double(m)});
+}
+void glEndList()
+{
+    Record("glEndList", {});
+}
+void glDeleteLists(GLuint l, GLsizei r)
+{
+    Record("glDeleteLists", {double(l), double(r)});
+}
 GLboolean glIsList(GLuint l)
 {
     Record("glIsList", {double(l)});
@@ -86,7 +110,10 @@ GLuint glGenLists(GLsizei r)
     Record("glGenLists", {double(r)});
     return 1;
 }
-void glCallList(GLuint l) { Record("glCallList", {double(l)}); }
+void glCallList(GLuint l)
+{
+    Record("glCallList", {double(l)});
+}
 void glCallLists(GLsizei n, GLenum type, const GLvoid *lists)
 {
     // Recorded as the count, the type, then every name.
@@ -96,50 +123,118 @@ void glCallLists(GLsizei n, GLenum type, const GLvoid *lists)
             call.args.push_back(static_cast<const GLuint *>(lists)[i]);
     gltest::Recorded().calls.push_back(call);
 }
-void glLightfv(GLenum l, GLenum p, const GLfloat *v) { RecordVector("glLightfv", l, p, v); }
-void glLightModeli(GLenum p, GLint v) { Record("glLightModeli", {double(p), double(v)}); }
-void glMaterialfv(GLenum f, GLenum p, const GLfloat *v) { RecordVector("glMaterialfv", f, p, v); }
+void glLightfv(GLenum l, GLenum p, const GLfloat *v)
+{
+    RecordVector("glLightfv", l, p, v);
+}
+void glLightModeli(GLenum p, GLint v)
+{
+    Record("glLightModeli", {double(p), double(v)});
+}
+void glMaterialfv(GLenum f, GLenum p, const GLfloat *v)
+{
+    RecordVector("glMaterialfv", f, p, v);
+}
 void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a)
 {
     Record("glClearColor", {r, g, b, a});
 }
-void glClear(GLbitfield m) { Record("glClear", {double(m)}); }
-void glHint(GLenum t, GLenum m) { Record("glHint", {double(t), double(m)}); }
-void glEnable(GLenum c) { Record("glEnable", {double(c)}); }
-void glDisable(GLenum c) { Record("glDisable", {double(c)}); }
-void glShadeModel(GLenum m) { Record("glShadeModel", {double(m)}); }
+void glClear(GLbitfield m)
+{
+    Record("glClear", {double(m)});
+}
+void glHint(GLenum t, GLenum m)
+{
+    Record("glHint", {double(t), double(m)});
+}
+void glEnable(GLenum c)
+{
+    Record("glEnable", {double(c)});
+}
+void glDisable(GLenum c)
+{
+    Record("glDisable", {double(c)});
+}
+void glShadeModel(GLenum m)
+{
+    Record("glShadeModel", {double(m)});
+}
 GLint glRenderMode(GLenum m)
 {
     Record("glRenderMode", {double(m)});
     return 0;
 }
-void glMatrixMode(GLenum m) { Record("glMatrixMode", {double(m)}); }
-void glLoadIdentity() { Record("glLoadIdentity", {}); }
-void glPushMatrix() { Record("glPushMatrix", {}); }
-void glPopMatrix() { Record("glPopMatrix", {}); }
-void glTranslated(GLdouble x, GLdouble y, GLdouble z) { Record("glTranslated", {x, y, z}); }
-void glRotated(GLdouble a, GLdouble x, GLdouble y, GLdouble z) { Record("glRotated", {a, x, y, z}); }
+void glMatrixMode(GLenum m)
+{
+    Record("glMatrixMode", {double(m)});
+}
+void glLoadIdentity()
+{
+    Record("glLoadIdentity", {});
+}
+void glPushMatrix()
+{
+    Record("glPushMatrix", {});
+}
+void glPopMatrix()
+{
+    Record("glPopMatrix", {});
+}
+void glTranslated(GLdouble x, GLdouble y, GLdouble z)
+{
+    Record("glTranslated", {x, y, z});
+}
+void glRotated(GLdouble a, GLdouble x, GLdouble y, GLdouble z)
+{
+    Record("glRotated", {a, x, y, z});
+}
 void glViewport(GLint x, GLint y, GLsizei w, GLsizei h)
 {
     Record("glViewport", {double(x), double(y), double(w), double(h)});
 }
-void glFlush() { Record("glFlush", {}); }
-void glFinish() { Record("glFinish", {}); }
-void glPolygonMode(GLenum f, GLenum m) { Record("glPolygonMode", {double(f), double(m)}); }
-void glBegin(GLenum m) { Record("glBegin", {double(m)}); }
-void glEnd() { Record("glEnd", {}); }
-void glNormal3d(GLdouble x, GLdouble y, GLdouble z) { Record("glNormal3d", {x, y, z}); }
-void glVertex3d(GLdouble x, GLdouble y, GLdouble z) { Record("glVertex3d", {x, y, z}); }
+void glFlush()
+{
+    Record("glFlush", {});
+}
+void glFinish()
+{
+    Record("glFinish", {});
+}
+void glPolygonMode(GLenum f, GLenum m)
+{
+    Record("glPolygonMode", {double(f), double(m)});
+}
+void glBegin(GLenum m)
+{
+    Record("glBegin", {double(m)});
+}
+void glEnd()
+{
+    Record("glEnd", {});
+}
+void glNormal3d(GLdouble x, GLdouble y, GLdouble z)
+{
+    Record("glNormal3d", {x, y, z});
+}
+void glVertex3d(GLdouble x, GLdouble y, GLdouble z)
+{
+    Record("glVertex3d", {x, y, z});
+}
 const GLubyte *glGetString(GLenum name)
 {
     Record("glGetString", {double(name)});
     const char *const *s = gltest::Recorded().strings;
     switch (name) {
-    case GL_VENDOR: return reinterpret_cast<const GLubyte *>(s[0]);
-    case GL_RENDERER: return reinterpret_cast<const GLubyte *>(s[1]);
-    case GL_VERSION: return reinterpret_cast<const GLubyte *>(s[2]);
-    case GL_EXTENSIONS: return reinterpret_cast<const GLubyte *>(s[3]);
-    default: return nullptr;
+    case GL_VENDOR:
+        return reinterpret_cast<const GLubyte *>(s[0]);
+    case GL_RENDERER:
+        return reinterpret_cast<const GLubyte *>(s[1]);
+    case GL_VERSION:
+        return reinterpret_cast<const GLubyte *>(s[2]);
+    case GL_EXTENSIONS:
+        return reinterpret_cast<const GLubyte *>(s[3]);
+    default:
+        return nullptr;
     }
 }
 

@@ -13,10 +13,7 @@ struct Call {
     std::string name;
     std::vector<double> args;
 
-    bool operator==(const Call &other) const
-    {
-        return name == other.name && args == other.args;
-    }
+    bool operator==(const Call &other) const { return name == other.name && args == other.args; }
 };
 
 std::ostream &operator<<(std::ostream &out, const Call &call);

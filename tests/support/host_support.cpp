@@ -80,8 +80,8 @@ bool OwnedByThisProcess(Display *display, Window window)
     if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
                            &items, &remaining, &data) == Success &&
         data != nullptr) {
-        ours = items == 1 && *reinterpret_cast<unsigned long *>(data) ==
-                                 static_cast<unsigned long>(getpid());
+        ours = items == 1 &&
+               *reinterpret_cast<unsigned long *>(data) == static_cast<unsigned long>(getpid());
         XFree(data);
     }
     return ours;
@@ -112,7 +112,10 @@ int ForEachTitled(Display *display, Window window, const char *title,
 }
 
 // Windows of other clients may vanish while the tree is walked.
-int IgnoreXErrors(Display *, XErrorEvent *) { return 0; }
+int IgnoreXErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
 
 int WithTitled(const char *title, const std::function<void(Display *, Window)> &act)
 {
@@ -168,8 +171,7 @@ Geometry WindowGeometry(const char *title)
 void ResizeWindow(const char *title, int width, int height)
 {
     WithTitled(title, [&](Display *display, Window window) {
-        XResizeWindow(display, window, static_cast<unsigned>(width),
-                      static_cast<unsigned>(height));
+        XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
     });
 }
 

@@ -132,8 +132,8 @@ TEST_F(FrameCalls, TheBackgroundFactorIsTheDecimal0004)
     struct Case {
         uint8_t byte;
         float expected;
-    } cases[] = {{0, 0.0f}, {127, static_cast<float>(0.508)}, {250, 1.0f},
-                 {255, static_cast<float>(1.02)}};
+    } cases[] = {
+        {0, 0.0f}, {127, static_cast<float>(0.508)}, {250, 1.0f}, {255, static_cast<float>(1.02)}};
     for (const Case &c : cases) {
         Recorded().Reset();
         vorn::SceneSettings.BackgroundColor[0] = c.byte;

@@ -13,7 +13,8 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 
 // The hills rise around a flat plaza of radius about 9 at the origin.
-double TerrainHeight(double x, double y) {
+double TerrainHeight(double x, double y)
+{
     const double r = std::sqrt(x * x + y * y);
     const double rise = std::fmin(std::fmax((r - 10.0) / 9.0, 0.0), 1.0);
     const double hills =
@@ -21,11 +22,13 @@ double TerrainHeight(double x, double y) {
     return hills * rise * rise;
 }
 
-int32_t HighIndex(const std::vector<VornPoint3D> &points) {
+int32_t HighIndex(const std::vector<VornPoint3D> &points)
+{
     return static_cast<int32_t>(points.size()) - 1;
 }
 
-void RecordTerrain(const VornLibrary &vorn) {
+void RecordTerrain(const VornLibrary &vorn)
+{
     // Row by row along +Y, columns along +X: each quad runs counterclockwise
     // seen from above, so the facet normals point up.
     const int rows = 41, columns = 41;
@@ -42,7 +45,8 @@ void RecordTerrain(const VornLibrary &vorn) {
     vorn.EndObject();
 }
 
-void RecordPlaza(const VornLibrary &vorn) {
+void RecordPlaza(const VornLibrary &vorn)
+{
     vorn.StartObject(2);
     vorn.DrawMaterial(230, 210, 220);
     const VornFace4 floor = {{{-9, -9, 0}, {9, -9, 0}, {9, 9, 0}, {-9, 9, 0}}};
@@ -62,7 +66,8 @@ void RecordPlaza(const VornLibrary &vorn) {
     vorn.EndObject();
 }
 
-void RecordPyramid(const VornLibrary &vorn) {
+void RecordPyramid(const VornLibrary &vorn)
+{
     // Four triangles around an apex, each counterclockwise from outside.
     const VornPoint3D apex = {0, 0, 5.5};
     const VornPoint3D base[4] = {{-2.5, -2.5, 0}, {2.5, -2.5, 0}, {2.5, 2.5, 0}, {-2.5, 2.5, 0}};
@@ -75,7 +80,8 @@ void RecordPyramid(const VornLibrary &vorn) {
     vorn.EndObject();
 }
 
-void RecordFountain(const VornLibrary &vorn) {
+void RecordFountain(const VornLibrary &vorn)
+{
     const double x = 3.5, y = -4.0;
     vorn.StartObject(4);
     vorn.DrawMaterial(240, 240, 240);
@@ -90,7 +96,8 @@ void RecordFountain(const VornLibrary &vorn) {
     vorn.EndObject();
 }
 
-void RecordLamps(const VornLibrary &vorn) {
+void RecordLamps(const VornLibrary &vorn)
+{
     // One post and globe, turned about the vertical axis into a ring: the
     // rotation applies after the translation, so the angle alone places
     // each lamp around the plaza.
@@ -107,7 +114,8 @@ void RecordLamps(const VornLibrary &vorn) {
     vorn.EndObject();
 }
 
-void RecordTrees(const VornLibrary &vorn) {
+void RecordTrees(const VornLibrary &vorn)
+{
     const double spots[][2] = {{-18, -6}, {-22, 8},  {-14, 18}, {16, 14},  {22, -4},
                                {12, -20}, {-6, -22}, {26, 22},  {-28, -18}};
     vorn.StartObject(6);
@@ -123,7 +131,8 @@ void RecordTrees(const VornLibrary &vorn) {
     vorn.EndObject();
 }
 
-void RecordDial(const VornLibrary &vorn) {
+void RecordDial(const VornLibrary &vorn)
+{
     // A pie chart laid into the plaza floor, with a dark rim.
     struct Slice {
         double start, sweep;
@@ -143,7 +152,8 @@ void RecordDial(const VornLibrary &vorn) {
     vorn.EndObject();
 }
 
-void RecordCrystal(const VornLibrary &vorn) {
+void RecordCrystal(const VornLibrary &vorn)
+{
     // Vertex k is made of the values k, k + 1 and k + 2, so every
     // coordinate comes from one run: the shards gather near (7, 7, 7),
     // above the plaza's far corner.
@@ -157,7 +167,8 @@ void RecordCrystal(const VornLibrary &vorn) {
     vorn.EndObject();
 }
 
-void RecordFlightPath(const VornLibrary &vorn) {
+void RecordFlightPath(const VornLibrary &vorn)
+{
     // A climbing spiral around the plaza.
     std::vector<VornPoint3D> path;
     for (int k = 0; k <= 200; ++k) {
@@ -170,7 +181,8 @@ void RecordFlightPath(const VornLibrary &vorn) {
     vorn.EndObject();
 }
 
-void RecordWireframe(const VornLibrary &vorn) {
+void RecordWireframe(const VornLibrary &vorn)
+{
     // An arch over the plaza as a quad strip between two rails, drawn as
     // outlines; the globe after it is a filled quadric and turns to
     // outlines too, because the line mode stays in force.
@@ -191,7 +203,8 @@ void RecordWireframe(const VornLibrary &vorn) {
 
 } // namespace
 
-void RecordDemoScene(const VornLibrary &vorn) {
+void RecordDemoScene(const VornLibrary &vorn)
+{
     vorn.SetStationPoint(25.0, -29.0, 16.0);
     vorn.SetViewPoint(0.0, 1.0, 3.0);
     vorn.SetBackground(110, 150, 215);
