@@ -178,9 +178,13 @@ double TextToFloat(const QString &text, const QString &separator)
     double value = 0;
     auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
+        // A well-formed number beyond the double range is still a number:
+        // it reads as the infinity or zero of its sign that storing it in a
+        // double gives.
+        const bool negative = plain[0] == '-';
         if (magnitude > 0)
-            throw NotAFloat(text);
-        return plain[0] == '-' ? -0.0 : 0.0;
+            return negative ? -HUGE_VAL : HUGE_VAL;
+        return negative ? -0.0 : 0.0;
     }
     if (result.ec != std::errc() || result.ptr != plain.data() + plain.size())
         throw NotAFloat(text);

@@ -36,8 +36,8 @@ QString IntToText(int value);
 
 // Reads [blanks][+|-]digits[sep digits][(E|e)[+|-]digits][blanks], at least
 // one mantissa digit; blanks are spaces. Throws ConversionError for anything
-// else, including a finite text too large for a double; a text too small for
-// one reads as a zero of its sign.
+// else. A number too large for a double reads as an infinity of its sign
+// (1E400 gives +INF), one too small as a zero of its sign.
 double TextToFloat(const QString &text, const QString &separator);
 double TextToFloat(const QString &text);
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 
 using namespace dialogtest;
@@ -147,7 +149,11 @@ TEST_F(CameraEditor, ShowsCoordinatesAsGeneralNumberTextAndOkRoundsThemTo15Digit
                  {0.00001, "1E-5", 0.00001},
                  {0.0001, "0.0001", 0.0001},
                  {0.30000000000000004, "0.3", 0.3},
-                 {-1234.5, "-1234.5", -1234.5}};
+                 {-1234.5, "-1234.5", -1234.5},
+                 // 15 digits of the largest double lie beyond it.
+                 {DBL_MAX, "1.79769313486232E308", INFINITY},
+                 {-DBL_MAX, "-1.79769313486232E308", -INFINITY}};
+    ErrorBoxCloser boxes;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         SceneSettings.StationPoint.Y = c.value;
@@ -160,6 +166,7 @@ TEST_F(CameraEditor, ShowsCoordinatesAsGeneralNumberTextAndOkRoundsThemTo15Digit
         EXPECT_EQ(SceneSettings.StationPoint.Y, c.stored);
         EXPECT_EQ(SceneSettings.FarPlane, c.stored);
     }
+    EXPECT_TRUE(boxes.seen.empty());
 }
 
 TEST_F(CameraEditor, AngleControlsWriteEachOtherUntilTheySettle)

@@ -84,6 +84,14 @@ TEST(NumberText, ReadsFloatingPointText)
         {"1,5", Comma, 1.5},
         {" -2,5e3 ", Comma, -2500},
         {"1E-400", Dot, 0},
+        // Beyond the double range a number is still a number: it becomes
+        // what a double holds of it.
+        {"1E400", Dot, INFINITY},
+        {"-1e999", Dot, -INFINITY},
+        {"1.79769313486232E308", Dot, INFINITY},
+        {"1.7976931348623158E308", Dot, DBL_MAX},
+        {"1E99999999999999999999", Dot, INFINITY},
+        {"0E400", Dot, 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TextToFloat(QString::fromLatin1(c.text), c.separator), c.value) << c.text;
@@ -96,13 +104,11 @@ TEST(NumberText, RejectsEveryOtherFloatingPointTextWithItsMessage)
         const char *text;
         const QString &separator;
     } cases[] = {
-        {"", Dot},      {" ", Dot},     {"abc", Dot},       {"1.5x", Dot},
-        {"1,5", Dot},   {"1.5", Comma}, {"1.000,5", Comma}, {"1 000", Dot},
-        {"1e", Dot},    {"e5", Dot},    {"1e+", Dot},       {"+", Dot},
-        {"-", Dot},     {".", Dot},     {"--1", Dot},       {"1.5.3", Dot},
-        {"1E5.5", Dot}, {"1E400", Dot}, {"-1e999", Dot},    {"1.79769313486232E308", Dot},
-        {"INF", Dot},   {"NAN", Dot},   {"0x10", Dot},      {"\t1.5", Dot},
-        {"1 .5", Dot},  {"1d", Dot},
+        {"", Dot},      {" ", Dot},         {"abc", Dot},   {"1.5x", Dot}, {"1,5", Dot},
+        {"1.5", Comma}, {"1.000,5", Comma}, {"1 000", Dot}, {"1e", Dot},   {"e5", Dot},
+        {"1e+", Dot},   {"+", Dot},         {"-", Dot},     {".", Dot},    {"--1", Dot},
+        {"1.5.3", Dot}, {"1E5.5", Dot},     {"INF", Dot},   {"NAN", Dot},  {"0x10", Dot},
+        {"\t1.5", Dot}, {"1 .5", Dot},      {"1d", Dot},
     };
     for (const auto &c : cases) {
         const QString text = QString::fromLatin1(c.text);
