@@ -18,6 +18,9 @@ bool ScreenNeedsPalette(const QScreen *screen);
 // DIB of 24 bits, rows padded to 32 bits, or in palette mode of 8 bits with
 // the viewer's 256-colour table; it is drawn losslessly, so a PDF holds
 // the exact pixels. The painter's state is as before when it returns.
+// The destination is taken whole, not cut to 16 bits: at printer resolution
+// a tall window's height passes 65535, and wrapping it would squash the
+// picture instead of letting the page cut it off.
 void PrintBitmapStretched(QPainter &painter, int x, int y, int width, int height,
                           const QImage &picture, bool paletteMode);
 

@@ -78,6 +78,27 @@ QByteArray Inflate(const QByteArray &stream)
     return qUncompress(prefixed + stream);
 }
 
+// The scale and offset of each "a 0 0 d e f cm" of the one page of a PDF
+// file: Qt's device-pixel transform first, then the image's placement.
+using Matrix = std::array<double, 4>;
+std::vector<Matrix> PageMatrices(const QByteArray &pdf)
+{
+    const std::vector<PdfObject> contents = PdfObjects(pdf, "/Filter /FlateDecode", "/Subtype");
+    if (contents.size() != 1) {
+        ADD_FAILURE() << contents.size() << " page contents";
+        return {};
+    }
+    const QString page = QString::fromLatin1(Inflate(contents[0].stream));
+    const QRegularExpression cm(R"(([-\d.]+) 0 0 ([-\d.]+) ([-\d.]+) ([-\d.]+) cm)");
+    std::vector<Matrix> matrices;
+    for (auto it = cm.globalMatch(page); it.hasNext();) {
+        const auto m = it.next();
+        matrices.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                            m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return matrices;
+}
+
 // A picture that tells rows, columns and channels apart: the background
 // (250, 0, 125) and a lit quad over the top-left quarter.
 class ImageOutput : public ViewerTest {
@@ -275,17 +296,8 @@ TEST_F(ImageOutput, PrintToAPdfFileHoldsOneImageOfTheClientSizeAcrossThePrintabl
 
     // The page's content: device pixels to points at the printable area's
     // corner, then the picture from (0, 0), P wide and H high.
-    const std::vector<PdfObject> contents = PdfObjects(pdf, "/Filter /FlateDecode", "/Subtype");
-    ASSERT_EQ(contents.size(), 1u);
-    const QString page = QString::fromLatin1(Inflate(contents[0].stream));
-    const QRegularExpression cm(R"(([-\d.]+) 0 0 ([-\d.]+) ([-\d.]+) ([-\d.]+) cm)");
-    std::vector<std::array<double, 4>> matrices;
-    for (auto it = cm.globalMatch(page); it.hasNext();) {
-        const auto m = it.next();
-        matrices.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
-                            m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
-    ASSERT_EQ(matrices.size(), 3u) << page.toStdString();
+    const std::vector<Matrix> matrices = PageMatrices(pdf);
+    ASSERT_EQ(matrices.size(), 3u);
     const double pointsPerPixel = 72.0 / printer.resolution();
     const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
     const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Point);
@@ -301,6 +313,33 @@ TEST_F(ImageOutput, PrintToAPdfFileHoldsOneImageOfTheClientSizeAcrossThePrintabl
     EXPECT_EQ(matrices[1][2], 0.0);
     EXPECT_EQ(matrices[1][3], 0.0);
     EXPECT_NEAR(p * pointsPerPixel, printable.width(), pointsPerPixel);
+}
+
+TEST_F(ImageOutput, ATallWindowPrintsOnOnePageAtItsFullHeightAndIsCutOffBelow)
+{
+    // 100 x 800 gives a picture far taller than the page, and taller than
+    // 65535 device pixels: the height is neither wrapped nor spread over
+    // further pages.
+    ResizeClient(100, 800);
+    QPrinter &printer = vorn::platform::Printer();
+    const QString path = folder.filePath("tall.pdf");
+    printer.setOutputFileName(path);
+    {
+        ModalScript script({[](QWidget *dialog) { ClickButton(dialog, "Print"); }});
+        form->Print1->trigger();
+    }
+    const QByteArray pdf = ReadAll(path);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(pdf.count("/Type /Page\n"), 1);
+    const QRect outer = form->frameGeometry();
+    const int p = printer.width();
+    const int h = vorn::PrintDestination(p, outer.width(), outer.height()).height;
+    ASSERT_GT(h, 65535);
+    ASSERT_GT(h, printer.height());
+    const std::vector<Matrix> matrices = PageMatrices(pdf);
+    ASSERT_EQ(matrices.size(), 3u);
+    EXPECT_NEAR(matrices[1][0] * form->width(), p, 0.01);
+    EXPECT_NEAR(matrices[1][1] * form->height(), h, 0.01);
 }
 
 TEST_F(ImageOutput, CancelledPrintStartsNoDocument)
