@@ -22,6 +22,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <array>
 #include <cstdint>
@@ -119,13 +120,20 @@ class ImageOutput : public ViewerTest {
         QDir::setCurrent(folder.path());
     }
 
-    // A step for the save dialog: types path and presses Save.
+    // A step for the save dialog: types path over the proposed name, as a
+    // user does in the focused name field, and presses Save. (Text set
+    // without focus would leave a proposed existing file selected in the
+    // list, and the dialog would choose that one.)
     static ModalScript::Step SaveAs(const QString &path)
     {
         return [path](QWidget *dialog) {
             auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
             ASSERT_NE(name, nullptr);
-            name->setText(path);
+            dialog->activateWindow();
+            name->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(PumpUntil([name] { return name->hasFocus(); }));
+            name->selectAll();
+            QTest::keyClicks(name, path);
             ClickButton(dialog, "Save");
         };
     }
@@ -241,6 +249,29 @@ TEST_F(ImageOutput, CancelWritesNothingAndTheNextSaveProposesTheLastName)
         form->Save1->trigger();
     }
     EXPECT_EQ(ReadAll(path), saved);
+}
+
+TEST_F(ImageOutput, ANameTypedWithoutExtensionGetsBmpAndIsProposedNext)
+{
+    struct Case {
+        const char *typed, *written;
+    } cases[] = {{"plain", "plain.bmp"}, {"picture.png", "picture.png"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        {
+            ModalScript script({SaveAs(QString::fromLatin1(c.typed))});
+            form->Save1->trigger();
+        }
+        EXPECT_EQ(ReadAll(folder.filePath(c.written)).left(2), QByteArray("BM"));
+        {
+            ModalScript script({[&](QWidget *dialog) {
+                EXPECT_EQ(ProposedName(dialog), c.written);
+                Reject(dialog);
+            }});
+            form->Save1->trigger();
+        }
+    }
+    EXPECT_EQ(FolderEntries(), QStringList({"picture.png", "plain.bmp"}));
 }
 
 TEST_F(ImageOutput, AFileThatCannotBeCreatedShowsTheErrorBoxAndLeavesNoFile)
