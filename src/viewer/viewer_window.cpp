@@ -238,6 +238,7 @@ bool TfrmVornOpenGL::LightsChecked() const
 void TfrmVornOpenGL::mousePressEvent(QMouseEvent *event)
 {
     HandlerScope scope(*this);
+    m_leftPressed = event->button() == Qt::LeftButton;
     const QPoint at = event->position().toPoint();
     platform::RunEventHandler([&] { FormMouseDown(event->button(), at.x(), at.y()); });
 }
@@ -248,10 +249,14 @@ void TfrmVornOpenGL::mouseMoveEvent(QMouseEvent *)
     platform::RunEventHandler([&] { FormMouseMove(); });
 }
 
-void TfrmVornOpenGL::mouseReleaseEvent(QMouseEvent *)
+void TfrmVornOpenGL::mouseReleaseEvent(QMouseEvent *event)
 {
     HandlerScope scope(*this);
-    FormClick();
+    // A click is a left press and release on the form.
+    const bool click = m_leftPressed && event->button() == Qt::LeftButton;
+    m_leftPressed = false;
+    if (click)
+        FormClick();
 }
 
 void TfrmVornOpenGL::FormClick()

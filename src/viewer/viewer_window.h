@@ -128,6 +128,7 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     bool m_destroyPending = false;
     bool m_closing = false;
     bool m_fittedToFrame = false;
+    bool m_leftPressed = false;
 };
 
 // Makes the current viewer's context current; false when there is no
