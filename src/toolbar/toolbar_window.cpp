@@ -142,15 +142,35 @@ void TfrmAttrToolbar3::resizeEvent(QResizeEvent *event)
         kept.width = event->size().width() == event->oldSize().width();
         kept.height = event->size().height() == event->oldSize().height();
     }
-    RunHandler([&] { FormResize(kept); });
+    RunHandler([&] {
+        KeepPlacement();
+        FormResize(kept);
+    });
 }
 
 // A window manager frames the window only after it is mapped, which moves
 // the client area: the outer size has grown without a resize.
 void TfrmAttrToolbar3::moveEvent(QMoveEvent *)
 {
-    if (FrameMargins() != m_laidOutMargins)
-        RunHandler([&] { FormResize(); });
+    RunHandler([&] {
+        KeepPlacement();
+        if (FrameMargins() != m_laidOutMargins)
+            FormResize();
+    });
+}
+
+// While a window manager frames the window it may report it elsewhere for
+// a moment (the screen's origin, say), and every size request carries the
+// position last reported. So once the frame is there the toolbar asks once
+// more for the place it was shown at, before a layout asks for a size.
+void TfrmAttrToolbar3::KeepPlacement()
+{
+    if (!m_placement || FrameMargins().isNull())
+        return;
+    const QPoint placement = *m_placement;
+    m_placement.reset();
+    if (pos() != placement)
+        move(placement);
 }
 
 void TfrmAttrToolbar3::closeEvent(QCloseEvent *event)
@@ -190,14 +210,16 @@ void TfrmAttrToolbar3::ShowModeless()
     FormResize();
     const QRect area = screen->geometry();
     const QSize outer = frameGeometry().size();
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
+    m_placement = QPoint(area.x() + (area.width() - outer.width()) / 2,
+                         area.y() + (area.height() - outer.height()) / 2);
+    move(*m_placement);
     ShowWindow();
 }
 
 void TfrmAttrToolbar3::ShowModal()
 {
-    move(0, 0);
+    m_placement = QPoint(0, 0);
+    move(*m_placement);
     setWindowModality(Qt::ApplicationModal);
     ShowWindow();
     QEventLoop loop;

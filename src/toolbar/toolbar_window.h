@@ -7,11 +7,13 @@
 #include "toolbar/toolbar_layout.h"
 
 #include <QMargins>
+#include <QPoint>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QCloseEvent;
 class QEventLoop;
@@ -90,6 +92,7 @@ class TfrmAttrToolbar3 : public QWidget {
     void RunHandler(const std::function<void()> &handler);
 
     QMargins FrameMargins() const;
+    void KeepPlacement();
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
 
@@ -97,6 +100,8 @@ class TfrmAttrToolbar3 : public QWidget {
     SizeRequest m_widthRequest;
     SizeRequest m_heightRequest;
     QMargins m_laidOutMargins;
+    // Where the frame's corner was put when shown, until the window is framed.
+    std::optional<QPoint> m_placement;
     QEventLoop *m_modalLoop = nullptr;
     int m_handlerDepth = 0;
 };

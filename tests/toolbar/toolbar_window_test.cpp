@@ -1,20 +1,30 @@
 // The real toolbar window under Xvfb (no window manager, so the outer size
 // is the window's own): its creation, its layout as it is resized, and the
 // way every click reaches the action routine with the button's tag.
+#include "framing_window_manager.h"
 #include "min_width_window_manager.h"
 #include "toolbar/toolbar_buttons.h"
 #include "toolbar/toolbar_window.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using namespace vorn;
+
+void PrintTo(const QRect &rect, std::ostream *out)
+{
+    *out << rect.x() << ", " << rect.y() << " " << rect.width() << " x " << rect.height();
+}
 
 namespace {
 
@@ -189,4 +199,53 @@ TEST(ToolbarOne, ClosedFromInsideAButtonActionDiesWhenTheActionReturns)
     EXPECT_TRUE(aliveAfterClose);
     EXPECT_EQ(ToolbarOneForm, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
+}
+
+// A window manager that frames the toolbar and, half-way through, reports
+// it at the screen's origin: the layout that fits the window to its frame
+// must not pin it there. Where the server really has it is what counts.
+TEST(ToolbarFramed, StaysWhereItWasShownWhenTheWindowManagerFramesIt)
+{
+    const QMargins frame(1, 20, 1, 5);
+    FramingWindowManager manager(frame);
+    if (!manager.managing())
+        GTEST_SKIP() << "another window manager runs on this display";
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint centred((screen.width() - 338) / 2, (screen.height() - 58) / 2);
+    // The frame's corner where the toolbar was shown; inside it the client
+    // area of the settled 338 x 58 outer size.
+    const auto client = [&](const QPoint &corner) {
+        return QRect(corner + QPoint(frame.left(), frame.top()), QSize(336, 33));
+    };
+
+    {
+        SCOPED_TRACE("modeless, centred");
+        auto form = std::make_unique<TfrmAttrToolbar3>();
+        form->ShowModeless();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        // Looked at well after the framing.
+        QTest::qWait(200);
+        EXPECT_EQ(manager.Geometry(form->winId()), client(centred));
+    }
+    {
+        SCOPED_TRACE("modal, top left");
+        TfrmAttrToolbar3 form;
+        QRect seen;
+        int ticks = 0;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (form.windowHandle() == nullptr || !form.windowHandle()->isExposed())
+                return;
+            // Looked at well after the framing, then closed as the user does.
+            if (++ticks < 10)
+                return;
+            seen = manager.Geometry(form.winId());
+            look.stop();
+            form.close();
+        });
+        look.start(20);
+        QTimer::singleShot(20000, &form, [&] { form.close(); });
+        form.ShowModal();
+        EXPECT_EQ(seen, client(QPoint(0, 0)));
+    }
 }

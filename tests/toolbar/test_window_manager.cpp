@@ -1,0 +1,80 @@
+// The display connection and event pump of the test window managers.
+#include "test_window_manager.h"
+
+#include <QSocketNotifier>
+
+#include <X11/Xlib.h>
+
+namespace {
+
+bool g_redirectRefused = false;
+
+int NoteRedirectRefused(Display *, XErrorEvent *)
+{
+    g_redirectRefused = true;
+    return 0;
+}
+
+} // namespace
+
+TestWindowManager::TestWindowManager()
+{
+    m_display = XOpenDisplay(nullptr);
+    if (m_display == nullptr)
+        return;
+    // Only one client may redirect the root's children: that is being the
+    // window manager.
+    g_redirectRefused = false;
+    XErrorHandler previous = XSetErrorHandler(NoteRedirectRefused);
+    XSelectInput(m_display, DefaultRootWindow(m_display),
+                 SubstructureRedirectMask | SubstructureNotifyMask);
+    XSync(m_display, False);
+    XSetErrorHandler(previous);
+    m_managing = !g_redirectRefused;
+    m_notifier =
+        std::make_unique<QSocketNotifier>(ConnectionNumber(m_display), QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &TestWindowManager::ProcessEvents);
+}
+
+TestWindowManager::~TestWindowManager()
+{
+    m_notifier.reset();
+    if (m_display != nullptr)
+        XCloseDisplay(m_display);
+}
+
+QRect TestWindowManager::Geometry(unsigned long window) const
+{
+    Window root = 0, child = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(m_display, window, &root, &x, &y, &width, &height, &border, &depth);
+    XTranslateCoordinates(m_display, window, root, 0, 0, &x, &y, &child);
+    return {x, y, static_cast<int>(width), static_cast<int>(height)};
+}
+
+void TestWindowManager::Report(unsigned long window, int x, int y, int width, int height)
+{
+    XEvent answer{};
+    answer.xconfigure.type = ConfigureNotify;
+    answer.xconfigure.display = m_display;
+    answer.xconfigure.event = window;
+    answer.xconfigure.window = window;
+    answer.xconfigure.x = x;
+    answer.xconfigure.y = y;
+    answer.xconfigure.width = width;
+    answer.xconfigure.height = height;
+    answer.xconfigure.above = None;
+    answer.xconfigure.override_redirect = False;
+    XSendEvent(m_display, window, False, StructureNotifyMask, &answer);
+}
+
+void TestWindowManager::ProcessEvents()
+{
+    while (XPending(m_display) > 0) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        Handle(event);
+    }
+    XFlush(m_display);
+}

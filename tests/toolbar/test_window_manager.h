@@ -1,0 +1,39 @@
+// The part every test window manager of the toolbar tests shares: a display
+// connection of its own that takes the window manager's place (redirecting
+// the root's children) and hands each event it receives to the manager.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+
+#include <memory>
+
+class QSocketNotifier;
+typedef struct _XDisplay Display;
+typedef union _XEvent XEvent;
+
+class TestWindowManager : public QObject {
+  public:
+    ~TestWindowManager() override;
+
+    // False when another window manager runs on the display already.
+    bool managing() const { return m_managing; }
+    // Where a window really is, in root coordinates, as the server has it.
+    QRect Geometry(unsigned long window) const;
+
+  protected:
+    TestWindowManager();
+
+    virtual void Handle(const XEvent &event) = 0;
+    // Tells a window the geometry it has, in root coordinates, the way
+    // ICCCM has a window manager do it: a synthetic ConfigureNotify.
+    void Report(unsigned long window, int x, int y, int width, int height);
+
+    Display *m_display = nullptr;
+
+  private:
+    void ProcessEvents();
+
+    bool m_managing = false;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
