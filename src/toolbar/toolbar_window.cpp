@@ -91,12 +91,25 @@ void TfrmAttrToolbar3::BitBtn1Click(QPushButton *sender)
     ToolbarButtonAction(static_cast<int16_t>(sender->property(TagProperty).toInt()));
 }
 
+// The window's own: the widget's copy is refreshed only when the window
+// moves or is resized, and a frame can come without either. While a frame
+// is being built or resized, Qt can measure the window against a frame
+// that does not fit round it yet; such margins (below zero) are passed
+// over for the last ones that made sense.
 QMargins TfrmAttrToolbar3::FrameMargins() const
 {
-    const QRect inner = geometry();
-    const QRect outer = frameGeometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    const QWindow *window = windowHandle();
+    if (window == nullptr)
+        return m_frame;
+    const QMargins frame = window->frameMargins();
+    if (frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0)
+        m_frame = frame;
+    return m_frame;
+}
+
+QRect TfrmAttrToolbar3::OuterGeometry() const
+{
+    return geometry().marginsAdded(FrameMargins());
 }
 
 // Outer sizes include the window manager's frame, where there is one.
@@ -115,7 +128,7 @@ void TfrmAttrToolbar3::SetOuterHeight(int height)
 void TfrmAttrToolbar3::FormResize(KeptDimensions kept)
 {
     m_laidOutMargins = FrameMargins();
-    const int outerWidth = frameGeometry().width();
+    const int outerWidth = OuterGeometry().width();
     const int targetWidth = ToolbarTargetWidth(outerWidth);
     if (m_widthRequest.ShouldAsk(outerWidth, targetWidth, kept.width))
         SetOuterWidth(targetWidth);
@@ -123,12 +136,12 @@ void TfrmAttrToolbar3::FormResize(KeptDimensions kept)
     // Each step reads the size anew: the nested run may have changed it,
     // and a refused width leaves the one the window really has.
     const ButtonPlacement placement =
-        PlaceToolbarButtons(frameGeometry().width(), ToolbarButtonCount, ButtonSize, ButtonSize);
+        PlaceToolbarButtons(OuterGeometry().width(), ToolbarButtonCount, ButtonSize, ButtonSize);
     const auto buttons = Buttons();
     for (std::size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->move(placement.cells[i].left, placement.cells[i].top);
 
-    const int outerHeight = frameGeometry().height();
+    const int outerHeight = OuterGeometry().height();
     if (m_heightRequest.ShouldAsk(outerHeight, placement.outerHeight, kept.height))
         SetOuterHeight(placement.outerHeight);
 }
@@ -148,29 +161,73 @@ void TfrmAttrToolbar3::resizeEvent(QResizeEvent *event)
     });
 }
 
-// A window manager frames the window only after it is mapped, which moves
-// the client area: the outer size has grown without a resize.
 void TfrmAttrToolbar3::moveEvent(QMoveEvent *)
 {
-    RunHandler([&] {
-        KeepPlacement();
-        if (FrameMargins() != m_laidOutMargins)
-            FormResize();
-    });
+    RunHandler([&] { FitFrame(); });
+}
+
+// A window manager may frame the window without moving its client area,
+// and tell only with a synthetic ConfigureNotify or _NET_FRAME_EXTENTS,
+// which change no geometry Qt reports. Qt takes the frame in when it
+// handles them, after this; the frame is looked at once it has.
+bool TfrmAttrToolbar3::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    constexpr uint8_t kConfigureNotify = 22;
+    constexpr uint8_t kPropertyNotify = 28;
+    if (eventType == "xcb_generic_event_t") {
+        // The event code, without the bit that marks a synthetic event.
+        const uint8_t code = *static_cast<const uint8_t *>(message) & 0x7F;
+        if (code == kConfigureNotify || code == kPropertyNotify)
+            FitFrameSoon();
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+void TfrmAttrToolbar3::FitFrameSoon()
+{
+    if (m_fitFrameQueued)
+        return;
+    m_fitFrameQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_fitFrameQueued = false;
+            RunHandler([&] { FitFrame(); });
+        },
+        Qt::QueuedConnection);
+}
+
+// A window manager frames the window only after it is mapped, which moves
+// the client area or only changes the frame round it: the outer size has
+// grown without a resize.
+void TfrmAttrToolbar3::FitFrame()
+{
+    KeepPlacement();
+    if (FrameMargins() != m_laidOutMargins)
+        FormResize();
 }
 
 // While a window manager frames the window it may report it elsewhere for
 // a moment (the screen's origin, say), and every size request carries the
-// position last reported. So once the frame is there the toolbar asks once
-// more for the place it was shown at, before a layout asks for a size.
+// position last reported; and while the frame is being built its margins
+// can read wrong for a moment. So whenever the frame changes, the toolbar
+// asks again for the place it was shown at, before a layout asks for a
+// size. Once it moves with its frame unchanged, by the user or the window
+// manager, the place is the user's.
 void TfrmAttrToolbar3::KeepPlacement()
 {
-    if (!m_placement || FrameMargins().isNull())
+    if (!m_placement)
         return;
-    const QPoint placement = *m_placement;
-    m_placement.reset();
-    if (pos() != placement)
-        move(placement);
+    const QMargins frame = FrameMargins();
+    const bool placed = OuterGeometry().topLeft() == *m_placement;
+    if (frame == m_placedFrame) {
+        if (!placed)
+            m_placement.reset();
+        return;
+    }
+    m_placedFrame = frame;
+    if (!placed)
+        setGeometry(QRect(*m_placement + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TfrmAttrToolbar3::closeEvent(QCloseEvent *event)
@@ -209,7 +266,7 @@ void TfrmAttrToolbar3::ShowModeless()
     // at the size it keeps.
     FormResize();
     const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = OuterGeometry().size();
     m_placement = QPoint(area.x() + (area.width() - outer.width()) / 2,
                          area.y() + (area.height() - outer.height()) / 2);
     move(*m_placement);

@@ -79,6 +79,7 @@ class TfrmAttrToolbar3 : public QWidget {
   protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
     void closeEvent(QCloseEvent *event) override;
 
   private:
@@ -92,6 +93,9 @@ class TfrmAttrToolbar3 : public QWidget {
     void RunHandler(const std::function<void()> &handler);
 
     QMargins FrameMargins() const;
+    QRect OuterGeometry() const;
+    void FitFrame();
+    void FitFrameSoon();
     void KeepPlacement();
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
@@ -99,9 +103,13 @@ class TfrmAttrToolbar3 : public QWidget {
     platform::LibraryWindowToken m_windowToken;
     SizeRequest m_widthRequest;
     SizeRequest m_heightRequest;
+    mutable QMargins m_frame; // the last frame margins that made sense
     QMargins m_laidOutMargins;
-    // Where the frame's corner was put when shown, until the window is framed.
+    // Where the frame's corner was put when shown, until something else
+    // moves it; and the frame it was last put there with.
     std::optional<QPoint> m_placement;
+    QMargins m_placedFrame;
+    bool m_fitFrameQueued = false;
     QEventLoop *m_modalLoop = nullptr;
     int m_handlerDepth = 0;
 };

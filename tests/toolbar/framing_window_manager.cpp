@@ -5,7 +5,10 @@
 
 #include <X11/Xlib.h>
 
-FramingWindowManager::FramingWindowManager(const QMargins &frame) : m_frame(frame) {}
+FramingWindowManager::FramingWindowManager(const QMargins &frame, Placement placement)
+    : m_frame(frame), m_placement(placement)
+{
+}
 
 void FramingWindowManager::Handle(const XEvent &event)
 {
@@ -19,10 +22,13 @@ void FramingWindowManager::Frame(unsigned long client)
 {
     XWindowAttributes asked;
     XGetWindowAttributes(m_display, client, &asked);
+    const bool clientStays = m_placement == Placement::ClientStays;
+    const int frameX = clientStays ? asked.x - m_frame.left() : asked.x;
+    const int frameY = clientStays ? asked.y - m_frame.top() : asked.y;
     const int outerWidth = asked.width + m_frame.left() + m_frame.right();
     const int outerHeight = asked.height + m_frame.top() + m_frame.bottom();
-    const Window frame = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), asked.x,
-                                             asked.y, static_cast<unsigned>(outerWidth),
+    const Window frame = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), frameX,
+                                             frameY, static_cast<unsigned>(outerWidth),
                                              static_cast<unsigned>(outerHeight), 0, 0, 0);
     // The client's own requests now come to the frame; and the client goes
     // back to the root when this manager's connection closes.
@@ -32,6 +38,10 @@ void FramingWindowManager::Frame(unsigned long client)
     XMapWindow(m_display, client);
     XMapWindow(m_display, frame);
     m_frames[client] = frame;
+    if (clientStays) {
+        Report(client, asked.x, asked.y, asked.width, asked.height);
+        return;
+    }
     Report(client, 0, 0, asked.width, asked.height);
     QTimer::singleShot(100, this, [this, client] {
         if (m_frames.count(client) == 0)

@@ -1,9 +1,7 @@
 // A minimal reparenting X11 window manager for tests: it puts each window
-// it maps into a frame of the given margins, the frame's corner where the
-// window asked to be, and honours every later configure request. As it
-// frames a window it reports it at the screen's origin, and only a moment
-// later where it is: what a client can see of a real window manager that
-// is half-way through framing it.
+// it maps into a frame of the given margins and honours every later
+// configure request. Real window managers differ in where they put the
+// frame of a new window, and both ways are here.
 #pragma once
 
 #include "test_window_manager.h"
@@ -14,7 +12,17 @@
 
 class FramingWindowManager : public TestWindowManager {
   public:
-    explicit FramingWindowManager(const QMargins &frame);
+    enum class Placement {
+        // The frame's corner goes where the window asked to be, so the
+        // client area moves. It is first reported at the screen's origin,
+        // and only a moment later where it is: what a client can see of a
+        // window manager half-way through framing it.
+        FrameWhereAsked,
+        // The client area stays where it is and the frame goes round it.
+        ClientStays,
+    };
+
+    FramingWindowManager(const QMargins &frame, Placement placement);
 
   private:
     void Handle(const XEvent &event) override;
@@ -22,5 +30,6 @@ class FramingWindowManager : public TestWindowManager {
     void Configure(const XEvent &event);
 
     QMargins m_frame;
+    Placement m_placement;
     std::map<unsigned long, unsigned long> m_frames; // client window to its frame
 };

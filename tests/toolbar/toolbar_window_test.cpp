@@ -201,19 +201,22 @@ TEST(ToolbarOne, ClosedFromInsideAButtonActionDiesWhenTheActionReturns)
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
 }
 
-// A window manager that frames the toolbar and, half-way through, reports
-// it at the screen's origin: the layout that fits the window to its frame
-// must not pin it there. Where the server really has it is what counts.
-TEST(ToolbarFramed, StaysWhereItWasShownWhenTheWindowManagerFramesIt)
+// Window managers that frame the toolbar: the layout that fits the window
+// to its frame must leave the frame's corner where the toolbar was shown,
+// whether the client area moved, stayed, or was reported elsewhere for a
+// moment. Where the server really has the window is what counts.
+class ToolbarFramed : public testing::TestWithParam<FramingWindowManager::Placement> {};
+
+TEST_P(ToolbarFramed, StaysWhereItWasShownAndFitsTheFrame)
 {
     const QMargins frame(1, 20, 1, 5);
-    FramingWindowManager manager(frame);
+    FramingWindowManager manager(frame, GetParam());
     if (!manager.managing())
         GTEST_SKIP() << "another window manager runs on this display";
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint centred((screen.width() - 338) / 2, (screen.height() - 58) / 2);
-    // The frame's corner where the toolbar was shown; inside it the client
-    // area of the settled 338 x 58 outer size.
+    // The client area of the settled 338 x 58 outer size, its frame's
+    // corner where the toolbar was shown.
     const auto client = [&](const QPoint &corner) {
         return QRect(corner + QPoint(frame.left(), frame.top()), QSize(336, 33));
     };
@@ -249,3 +252,12 @@ TEST(ToolbarFramed, StaysWhereItWasShownWhenTheWindowManagerFramesIt)
         EXPECT_EQ(seen, client(QPoint(0, 0)));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Placements, ToolbarFramed,
+                         testing::Values(FramingWindowManager::Placement::FrameWhereAsked,
+                                         FramingWindowManager::Placement::ClientStays),
+                         [](const testing::TestParamInfo<FramingWindowManager::Placement> &info) {
+                             return info.param == FramingWindowManager::Placement::ClientStays
+                                        ? "ClientStays"
+                                        : "FrameWhereAsked";
+                         });
