@@ -281,8 +281,98 @@ TEST_F(PrimitivesOnMesa, MaterialOfTwoFiveFiveIsPointFiveOneInSinglePrecision)
     EXPECT_EQ(double(got[0]), 0.5099999904632568);
 }
 
-// Every export, with arguments that draw something.
+// Only the low 16 bits of a subdivision or index-limit slot count. Each
+// case draws with a slot that is negative as 32 bits but valid in its low
+// half, then with one that is valid as 32 bits but, in its low half, a
+// value GLU or the mesh draws nothing for.
+struct SlotCase {
+    const char *what;
+    std::function<void(int32_t slot)> draw;
+    int32_t draws, drawsNothing;
+};
+
+void PrintTo(const SlotCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
 const std::vector<VornPoint3D> Square = {{-10, -10, 0}, {10, -10, 0}, {-10, 10, 0}, {10, 10, 0}};
+constexpr int32_t Low24 = int32_t(0xFFFF0018); // 24 in the low half
+constexpr int32_t Low0 = 0x10000;              // 0 in the low half
+
+class SixteenBitSlots : public PrimitivesOnMesa, public testing::WithParamInterface<SlotCase> {};
+
+TEST_P(SixteenBitSlots, ReadOnlyTheLowHalf)
+{
+    const SlotCase &c = GetParam();
+    for (const int32_t slot : {c.draws, c.drawsNothing}) {
+        StartObject(1);
+        DrawMaterial(300, 0, 0);
+        c.draw(slot);
+        EndObject();
+        ShowFrame();
+        if (slot == c.draws)
+            EXPECT_GT(PixelsOtherThan(Background), 0) << "slot " << slot;
+        else
+            EXPECT_EQ(PixelsOtherThan(Background), 0) << "slot " << slot;
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SixteenBitSlots,
+    testing::Values(
+        SlotCase{"sphere slices",
+                 [](int32_t s) {
+                     DrawSphere(0, 0, 0, 0, 0, 0, 1, 8, s, 8, VORN_GLU_OUTSIDE, VORN_GLU_FILL);
+                 },
+                 Low24, Low0},
+        SlotCase{"sphere stacks",
+                 [](int32_t s) {
+                     DrawSphere(0, 0, 0, 0, 0, 0, 1, 8, 12, s, VORN_GLU_OUTSIDE, VORN_GLU_FILL);
+                 },
+                 Low24, Low0},
+        SlotCase{"cylinder slices",
+                 [](int32_t s) {
+                     DrawCylinder(0, 0, 0, 90, 1, 0, 0, 4, 4, 8, s, 2, VORN_GLU_OUTSIDE,
+                                  VORN_GLU_FILL);
+                 },
+                 Low24, Low0},
+        SlotCase{"cylinder stacks",
+                 [](int32_t s) {
+                     DrawCylinder(0, 0, 0, 90, 1, 0, 0, 4, 4, 8, 12, s, VORN_GLU_OUTSIDE,
+                                  VORN_GLU_FILL);
+                 },
+                 Low24, Low0},
+        SlotCase{"disk slices",
+                 [](int32_t s) {
+                     DrawDisk(0, 0, 0, 0, 0, 0, 1, 1, 8, s, 2, VORN_GLU_OUTSIDE, VORN_GLU_FILL);
+                 },
+                 Low24, Low0},
+        SlotCase{"disk loops",
+                 [](int32_t s) {
+                     DrawDisk(0, 0, 0, 0, 0, 0, 1, 1, 8, 12, s, VORN_GLU_OUTSIDE, VORN_GLU_FILL);
+                 },
+                 Low24, Low0},
+        SlotCase{"partial disk slices",
+                 [](int32_t s) {
+                     DrawPartialDisk(0, 0, 0, 0, 0, 0, 1, 1, 8, s, 2, 0, 270, VORN_GLU_OUTSIDE,
+                                     VORN_GLU_FILL);
+                 },
+                 Low24, Low0},
+        SlotCase{"partial disk loops",
+                 [](int32_t s) {
+                     DrawPartialDisk(0, 0, 0, 0, 0, 0, 1, 1, 8, 12, s, 0, 270, VORN_GLU_OUTSIDE,
+                                     VORN_GLU_FILL);
+                 },
+                 Low24, Low0},
+        // A limit of 4 draws the square's one strip; -1 draws none.
+        SlotCase{"mesh index limit",
+                 [](int32_t limit) { DrawQuadMesh(2, 2, limit, VORN_FILL, Square.data(), 3); },
+                 int32_t(0xFFFF0004), 0x1FFFF}),
+    [](const testing::TestParamInfo<SlotCase> &info) { return TestName(info.param.what); });
+
+// Every export, with arguments that draw something.
 const std::vector<double> Values = {-10, -10, 0, 10, 0};
 
 struct Call {
