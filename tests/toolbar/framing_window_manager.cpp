@@ -58,16 +58,7 @@ void FramingWindowManager::Configure(const XEvent &event)
     const XConfigureRequestEvent &request = event.xconfigurerequest;
     const auto framed = m_frames.find(request.window);
     if (framed == m_frames.end()) {
-        XWindowChanges changes{};
-        changes.x = request.x;
-        changes.y = request.y;
-        changes.width = request.width;
-        changes.height = request.height;
-        changes.border_width = request.border_width;
-        changes.sibling = request.above;
-        changes.stack_mode = request.detail;
-        XConfigureWindow(m_display, request.window, static_cast<unsigned>(request.value_mask),
-                         &changes);
+        Grant(event, request.width);
         return;
     }
     Window root = 0;

@@ -25,28 +25,22 @@ void MinWidthWindowManager::Handle(const XEvent &event)
     if (event.type != ConfigureRequest)
         return;
     const XConfigureRequestEvent &request = event.xconfigurerequest;
-    XWindowChanges changes{};
-    changes.x = request.x;
-    changes.y = request.y;
-    changes.width = request.width;
-    changes.height = request.height;
-    changes.border_width = request.border_width;
-    changes.sibling = request.above;
-    changes.stack_mode = request.detail;
-    unsigned mask = static_cast<unsigned>(request.value_mask);
+    int width = request.width;
     if (request.window == m_window) {
         ++m_requests;
         XWindowAttributes now;
         XGetWindowAttributes(m_display, m_window, &now);
-        if ((mask & CWWidth) != 0)
-            changes.width = std::max(changes.width, m_minWidth);
-        const bool changesSize = ((mask & CWWidth) != 0 && changes.width != now.width) ||
-                                 ((mask & CWHeight) != 0 && changes.height != now.height);
+        const bool asksWidth = (request.value_mask & CWWidth) != 0;
+        if (asksWidth)
+            width = std::max(width, m_minWidth);
+        const bool changesSize =
+            (asksWidth && width != now.width) ||
+            ((request.value_mask & CWHeight) != 0 && request.height != now.height);
         if (!changesSize) {
             // Nothing moves: the client hears it keeps its geometry.
             Report(m_window, now.x, now.y, now.width, now.height);
             return;
         }
     }
-    XConfigureWindow(m_display, request.window, mask, &changes);
+    Grant(event, width);
 }

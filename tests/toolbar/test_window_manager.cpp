@@ -69,6 +69,21 @@ void TestWindowManager::Report(unsigned long window, int x, int y, int width, in
     XSendEvent(m_display, window, False, StructureNotifyMask, &answer);
 }
 
+void TestWindowManager::Grant(const XEvent &event, int width)
+{
+    const XConfigureRequestEvent &request = event.xconfigurerequest;
+    XWindowChanges changes{};
+    changes.x = request.x;
+    changes.y = request.y;
+    changes.width = width;
+    changes.height = request.height;
+    changes.border_width = request.border_width;
+    changes.sibling = request.above;
+    changes.stack_mode = request.detail;
+    XConfigureWindow(m_display, request.window, static_cast<unsigned>(request.value_mask),
+                     &changes);
+}
+
 void TestWindowManager::ProcessEvents()
 {
     while (XPending(m_display) > 0) {

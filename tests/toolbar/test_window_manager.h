@@ -28,6 +28,8 @@ class TestWindowManager : public QObject {
     // Tells a window the geometry it has, in root coordinates, the way
     // ICCCM has a window manager do it: a synthetic ConfigureNotify.
     void Report(unsigned long window, int x, int y, int width, int height);
+    // Carries out a ConfigureRequest as asked, but with this width.
+    void Grant(const XEvent &request, int width);
 
     Display *m_display = nullptr;
 
