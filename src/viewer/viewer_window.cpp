@@ -3,6 +3,7 @@
 
 #include "platform/error_box.h"
 #include "platform/failure.h"
+#include "platform/window_background.h"
 #include "scene/object_lists.h"
 #include "scene/scene_settings.h"
 
@@ -99,8 +100,12 @@ void TfrmVornOpenGL::SetupPixelFormat()
         delete context;
         destroy();
     }
-    if (RenderContext == nullptr)
-        create(); // no context: the window still opens and shows no frame
+    if (RenderContext == nullptr) {
+        // No context: the window still opens, shows no frame, and shows the
+        // form's white where nothing draws.
+        create();
+        platform::FillWindowWhite(*this);
+    }
 
     // Colour-index screens need a logical palette; TrueColor visuals do not.
     // Qt only makes RGBA contexts, so on such a screen there is no context

@@ -12,6 +12,8 @@ TEST(NoContext, TheWindowOpensAndEveryCallIsHarmless)
     PumpFor(200);
     EXPECT_TRUE(TakeErrors().empty());
     EXPECT_EQ(WindowGeometry("VORN OpenGL Viewer").width, 648);
+    // Nothing draws there, so the window shows the form's white.
+    EXPECT_TRUE(Near(WindowPixel("VORN OpenGL Viewer", 300, 200), {255, 255, 255}, 0));
 
     StartObject(1);
     VornPoint3D points[2] = {{0, 0, 0}, {1, 1, 1}};

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -166,6 +167,26 @@ Geometry WindowGeometry(const char *title)
         g.height = attributes.height;
     });
     return g;
+}
+
+Rgb WindowPixel(const char *title, int x, int y)
+{
+    Rgb colour = {-1, -1, -1};
+    bool first = true;
+    WithTitled(title, [&](Display *display, Window window) {
+        if (!first)
+            return;
+        first = false;
+        XImage *image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+        if (image == nullptr)
+            return;
+        const unsigned long pixel = XGetPixel(image, 0, 0);
+        colour = {static_cast<int>((pixel & image->red_mask) >> 16),
+                  static_cast<int>((pixel & image->green_mask) >> 8),
+                  static_cast<int>(pixel & image->blue_mask)};
+        XDestroyImage(image);
+    });
+    return colour;
 }
 
 void ResizeWindow(const char *title, int width, int height)

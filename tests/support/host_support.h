@@ -41,6 +41,9 @@ struct Geometry {
 };
 Geometry WindowGeometry(const char *title);
 void ResizeWindow(const char *title, int width, int height);
+// The colour the X server shows at (x, y) of that window, read from the
+// server itself (for windows that do not draw with GL).
+Rgb WindowPixel(const char *title, int x, int y);
 
 // Opens a viewer and waits until it has shown its first frame.
 void OpenViewerAndWait();
