@@ -128,9 +128,10 @@ void TfrmVornOpenGL::ImageInfo1Click()
 void TfrmVornOpenGL::CameraClick()
 {
     ShowCameraEditor();
-    MakeContextCurrent();
     // A new view angle or clipping distance reaches the projection only
     // here or at a resize; this runs whether the editor was confirmed or not.
+    // FormResize makes this viewer's context current for its GL itself, and
+    // the command's binding restores the current viewer's afterwards.
     FormResize();
     Invalidate();
 }
@@ -138,14 +139,12 @@ void TfrmVornOpenGL::CameraClick()
 void TfrmVornOpenGL::Light1Click()
 {
     ShowLightEditor();
-    MakeContextCurrent();
     Invalidate();
 }
 
 void TfrmVornOpenGL::Background1Click()
 {
     ShowBackgroundEditor();
-    MakeContextCurrent();
     Invalidate();
 }
 
