@@ -3,7 +3,7 @@
 // glCallList calls), flush, finish and swap. Reports milliseconds per frame
 // and the ratio library / direct.
 #include "scene/scene_settings.h"
-#include "viewer/viewer_window.h"
+#include "viewer/qt/viewer_window.h"
 
 #include <QApplication>
 #include <QOpenGLContext>

@@ -33,15 +33,32 @@
 #ifndef VORNVIEWER_H
 #define VORNVIEWER_H
 
+#include <stddef.h> /* NULL, for the documented calls such as VornGetError(NULL) */
 #include <stdint.h>
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-#if defined(__GNUC__)
+/* The library's version; VornGetVersion reports that of the loaded copy. */
+#define VORNVIEWER_VERSION_MAJOR 1
+#define VORNVIEWER_VERSION_MINOR 1
+#define VORNVIEWER_VERSION_PATCH 0
+
+/*
+ * VORN_CALL: the calling convention of every export and of the error
+ * callback: stdcall on Windows (the callee removes its arguments), the
+ * platform's C convention elsewhere. The DLL exports its names through its
+ * module definition, so nothing needs importing by hand.
+ */
+#if defined(_WIN32)
+#define VORN_CALL __stdcall
+#define VORN_API
+#elif defined(__GNUC__)
+#define VORN_CALL
 #define VORN_API __attribute__((visibility("default")))
 #else
+#define VORN_CALL
 #define VORN_API
 #endif
 
@@ -71,6 +88,8 @@ typedef struct VornFace4 {
 #define VORN_WRONG_THREAD 3
 /* An array too short for its counts, or a null array; nothing was drawn. */
 #define VORN_INVALID_ARGUMENT 4
+/* A file that cannot be written; the description carries the system's text. */
+#define VORN_FILE_ERROR 5
 
 /* ---- Constants that cross the interface unchanged ----------------------- */
 
@@ -100,14 +119,14 @@ typedef struct VornFace4 {
  * then returns at once. Does nothing before the first window exists.
  * Errors: VORN_WRONG_THREAD.
  */
-VORN_API void VornProcessMessages(void);
+VORN_API void VORN_CALL VornProcessMessages(void);
 
 /*
  * VornRunMessageLoop: dispatches events, waiting for them, until no window
  * of the library (viewer or toolbar) is open any more; returns at once when
  * none is open. Errors: VORN_WRONG_THREAD.
  */
-VORN_API void VornRunMessageLoop(void);
+VORN_API void VORN_CALL VornRunMessageLoop(void);
 
 /*
  * VornGetError: takes the oldest unread error off the queue. Returns its
@@ -116,13 +135,13 @@ VORN_API void VornRunMessageLoop(void);
  * VORN_NO_ERROR), valid until the next call of VornGetError.
  * May be called from any thread.
  */
-VORN_API int VornGetError(const char **description);
+VORN_API int VORN_CALL VornGetError(const char **description);
 
 /*
  * VornErrorCallback: called with the code and a description for every
  * error as it is reported, on the thread that made the failing call.
  */
-typedef void (*VornErrorCallback)(int code, const char *description);
+typedef void(VORN_CALL *VornErrorCallback)(int code, const char *description);
 
 /*
  * VornSetErrorCallback: sets the function called for every error (NULL
@@ -130,7 +149,14 @@ typedef void (*VornErrorCallback)(int code, const char *description);
  * VornGetError whether or not a callback is set. May be called from any
  * thread.
  */
-VORN_API VornErrorCallback VornSetErrorCallback(VornErrorCallback callback);
+VORN_API VornErrorCallback VORN_CALL VornSetErrorCallback(VornErrorCallback callback);
+
+/*
+ * VornGetVersion: the version of the loaded library. Each pointer may be
+ * NULL; the others still receive their part. May be called from any thread
+ * and before any window exists.
+ */
+VORN_API void VORN_CALL VornGetVersion(int *major, int *minor, int *patch);
 
 /* ---- Viewer window ------------------------------------------------------ */
 
@@ -149,14 +175,14 @@ VORN_API VornErrorCallback VornSetErrorCallback(VornErrorCallback callback);
  * VORN_WRONG_THREAD. A context that cannot be made leaves a window that
  * shows no frame.
  */
-VORN_API void OpenGLViewport(int32_t Reserved);
+VORN_API void VORN_CALL OpenGLViewport(int32_t Reserved);
 
 /*
  * RefreshView: asks the viewer to repaint and returns at once; the paint
  * happens when the message loop next runs. Without a viewer it does
  * nothing. Errors: VORN_WRONG_THREAD.
  */
-VORN_API void RefreshView(void);
+VORN_API void VORN_CALL RefreshView(void);
 
 /*
  * CloseGLViewPort: closes and destroys the viewer, its context and every
@@ -164,7 +190,20 @@ VORN_API void RefreshView(void);
  * the destruction follows when that handler returns.
  * Errors: VORN_NOTHING_OPEN (no viewer), VORN_WRONG_THREAD.
  */
-VORN_API void CloseGLViewPort(void);
+VORN_API void VORN_CALL CloseGLViewPort(void);
+
+/*
+ * VornSaveFrame: renders the current scene now and writes the picture to
+ * path (UTF-8): exactly the BMP file the menu's Save writes (the same
+ * pixels and bytes), or a lossless PNG when the name ends in ".png" (any
+ * case). The file is written to a temporary file beside it and renamed over
+ * the target, so a failure leaves no half-written file and the old file as
+ * it was. Errors: VORN_NOTHING_OPEN (no viewer), VORN_INVALID_ARGUMENT
+ * (path NULL or empty, or an object open for recording),
+ * VORN_FILE_ERROR (the file cannot be written; the text says why),
+ * VORN_WRONG_THREAD.
+ */
+VORN_API void VORN_CALL VornSaveFrame(const char *path);
 
 /* ---- Scene settings ----------------------------------------------------- */
 /* The setters only store; nothing is repainted or rebuilt.                  */
@@ -175,19 +214,19 @@ VORN_API void CloseGLViewPort(void);
  * viewer window or the camera editor, not after RefreshView alone.
  * Errors: VORN_WRONG_THREAD.
  */
-VORN_API void SetViewAngle(double Angle);
+VORN_API void VORN_CALL SetViewAngle(double Angle);
 
 /*
  * SetStationPoint: the camera's eye position, in world units; shows at the
  * next repaint. Errors: VORN_WRONG_THREAD.
  */
-VORN_API void SetStationPoint(double X, double Y, double Z);
+VORN_API void VORN_CALL SetStationPoint(double X, double Y, double Z);
 
 /*
  * SetViewPoint: the point the camera looks at, in world units (+Z is up);
  * shows at the next repaint. Errors: VORN_WRONG_THREAD.
  */
-VORN_API void SetViewPoint(double X, double Y, double Z);
+VORN_API void VORN_CALL SetViewPoint(double X, double Y, double Z);
 
 /*
  * SetDrawMode: the compile mode of objects whose recording starts
@@ -195,14 +234,14 @@ VORN_API void SetViewPoint(double X, double Y, double Z);
  * (record and draw at once). Any other value is stored, and the next
  * StartObject then records nothing. Errors: VORN_WRONG_THREAD.
  */
-VORN_API void SetDrawMode(uint32_t Mode);
+VORN_API void VORN_CALL SetDrawMode(uint32_t Mode);
 
 /*
  * SetBackground: the background colour, 8-bit each; every frame clears to
  * component x 0.004 (250 and above give full intensity).
  * Errors: VORN_WRONG_THREAD.
  */
-VORN_API void SetBackground(uint32_t Red, uint32_t Green, uint32_t Blue);
+VORN_API void VORN_CALL SetBackground(uint32_t Red, uint32_t Green, uint32_t Blue);
 
 /* ---- Object lists ------------------------------------------------------- */
 /* Without an open viewer these calls change nothing and report nothing.     */
@@ -216,20 +255,30 @@ VORN_API void SetBackground(uint32_t Red, uint32_t Green, uint32_t Blue);
  * then draw at once. Recording an existing id replaces its contents.
  * Errors: VORN_WRONG_THREAD.
  */
-VORN_API void StartObject(int32_t Id);
+VORN_API void VORN_CALL StartObject(int32_t Id);
 
 /*
  * EndObject: closes the open object. With none open, nothing changes.
  * Errors: VORN_WRONG_THREAD.
  */
-VORN_API void EndObject(void);
+VORN_API void VORN_CALL EndObject(void);
 
 /*
  * DeleteObject: deletes the object whose 32-bit list name is Id (all 32
  * bits are used; a negative StartObject id is deleted by its sign-extended
  * value). Errors: VORN_WRONG_THREAD.
  */
-VORN_API void DeleteObject(uint32_t Id);
+#if !defined(_WINGDI_)
+VORN_API void VORN_CALL DeleteObject(uint32_t Id);
+#endif
+
+/*
+ * VornDeleteObject: the same as DeleteObject, under a name of its own for
+ * hosts where another DeleteObject is in scope: on Windows <windows.h>
+ * declares GDI's, and this header then leaves its own prototype out
+ * (include <windows.h> first; the DLL still exports DeleteObject).
+ */
+VORN_API void VORN_CALL VornDeleteObject(uint32_t Id);
 
 /*
  * GetObjectUsed: 1 when the 32-bit list name Id holds an object, else 0.
@@ -237,13 +286,13 @@ VORN_API void DeleteObject(uint32_t Id);
  * range holds empty objects). Without a viewer, 0.
  * Errors: VORN_WRONG_THREAD (and 0).
  */
-VORN_API uint8_t GetObjectUsed(uint32_t Id);
+VORN_API uint8_t VORN_CALL GetObjectUsed(uint32_t Id);
 
 /*
  * ClearAllObjects: deletes the objects 1 to 30000; other ids are kept.
  * Errors: VORN_WRONG_THREAD.
  */
-VORN_API void ClearAllObjects(void);
+VORN_API void VORN_CALL ClearAllObjects(void);
 
 /* ---- Polygon primitives ------------------------------------------------- */
 /*
@@ -292,8 +341,8 @@ VORN_API void ClearAllObjects(void);
  * none otherwise (whatever IndexLimit is). Rows of 1 or less draw no
  * strip; Columns of 0 or less draw Rows - 1 empty strips.
  */
-VORN_API void DrawQuadMesh(int32_t Rows, int32_t Columns, int32_t IndexLimit, uint32_t Mode,
-                           const VornPoint3D *Points, int32_t PointsHigh);
+VORN_API void VORN_CALL DrawQuadMesh(int32_t Rows, int32_t Columns, int32_t IndexLimit,
+                                     uint32_t Mode, const VornPoint3D *Points, int32_t PointsHigh);
 
 /*
  * DrawQuadStrip: Count (16-bit) points as one quad strip. Before each of
@@ -303,16 +352,16 @@ VORN_API void DrawQuadMesh(int32_t Rows, int32_t Columns, int32_t IndexLimit, ui
  * normal is current). Points that alternate between two rails give
  * normals of alternating sign. Reads Count points.
  */
-VORN_API void DrawQuadStrip(int32_t Count, uint32_t Mode, const VornPoint3D *Points,
-                            int32_t PointsHigh);
+VORN_API void VORN_CALL DrawQuadStrip(int32_t Count, uint32_t Mode, const VornPoint3D *Points,
+                                      int32_t PointsHigh);
 
 /*
  * DrawPolygon: Count (16-bit) points as one quad strip, not a polygon: the
  * points go in pairs across the shape (A, B, C, D make the quad A, B, D,
  * C). No normal is sent. Reads Count points.
  */
-VORN_API void DrawPolygon(int32_t Count, uint32_t Mode, const VornPoint3D *Points,
-                          int32_t PointsHigh);
+VORN_API void VORN_CALL DrawPolygon(int32_t Count, uint32_t Mode, const VornPoint3D *Points,
+                                    int32_t PointsHigh);
 
 /*
  * DrawFace3, DrawFace4: one flat polygon of three or four corners, given
@@ -321,14 +370,14 @@ VORN_API void DrawPolygon(int32_t Count, uint32_t Mode, const VornPoint3D *Point
  * matrix is the same afterwards. The corners are passed by value; there is
  * no array to check.
  */
-VORN_API void DrawFace3(double X, double Y, double Z, VornFace3 Points, uint32_t Mode);
-VORN_API void DrawFace4(double X, double Y, double Z, VornFace4 Points, uint32_t Mode);
+VORN_API void VORN_CALL DrawFace3(double X, double Y, double Z, VornFace3 Points, uint32_t Mode);
+VORN_API void VORN_CALL DrawFace4(double X, double Y, double Z, VornFace4 Points, uint32_t Mode);
 
 /*
  * DrawPolyLine: a connected line through Count (16-bit) points. Sets no
  * polygon mode and sends no normal. Reads Count points.
  */
-VORN_API void DrawPolyLine(int32_t Count, const VornPoint3D *Points, int32_t PointsHigh);
+VORN_API void VORN_CALL DrawPolyLine(int32_t Count, const VornPoint3D *Points, int32_t PointsHigh);
 
 /*
  * DrawLineTest: triangles from a flat run of doubles. Vertex k is
@@ -338,7 +387,7 @@ VORN_API void DrawPolyLine(int32_t Count, const VornPoint3D *Points, int32_t Poi
  * two is dropped. Sets no polygon mode and sends no normal. Reads
  * Count + 2 values when Count > 0.
  */
-VORN_API void DrawLineTest(int32_t Count, const double *Values, int32_t ValuesHigh);
+VORN_API void VORN_CALL DrawLineTest(int32_t Count, const double *Values, int32_t ValuesHigh);
 
 /* ---- Quadric primitives and material ------------------------------------ */
 /*
@@ -366,20 +415,22 @@ VORN_API void DrawLineTest(int32_t Count, const double *Values, int32_t ValuesHi
  * Without an open viewer they change nothing and report nothing.
  * Errors: VORN_WRONG_THREAD (nothing is done).
  */
-VORN_API void DrawSphere(double X, double Y, double Z, double Angle, double AxisX, double AxisY,
-                         double AxisZ, double Radius, int32_t Slices, int32_t Stacks,
-                         uint32_t Orientation, uint32_t DrawStyle);
-VORN_API void DrawCylinder(double X, double Y, double Z, double Angle, double AxisX, double AxisY,
-                           double AxisZ, double BaseRadius, double TopRadius, double Height,
-                           int32_t Slices, int32_t Stacks, uint32_t Orientation,
-                           uint32_t DrawStyle);
-VORN_API void DrawDisk(double X, double Y, double Z, double Angle, double AxisX, double AxisY,
-                       double AxisZ, double InnerRadius, double OuterRadius, int32_t Slices,
-                       int32_t Loops, uint32_t Orientation, uint32_t DrawStyle);
-VORN_API void DrawPartialDisk(double X, double Y, double Z, double Angle, double AxisX,
-                              double AxisY, double AxisZ, double InnerRadius, double OuterRadius,
-                              int32_t Slices, int32_t Loops, double StartAngle, double SweepAngle,
-                              uint32_t Orientation, uint32_t DrawStyle);
+VORN_API void VORN_CALL DrawSphere(double X, double Y, double Z, double Angle, double AxisX,
+                                   double AxisY, double AxisZ, double Radius, int32_t Slices,
+                                   int32_t Stacks, uint32_t Orientation, uint32_t DrawStyle);
+VORN_API void VORN_CALL DrawCylinder(double X, double Y, double Z, double Angle, double AxisX,
+                                     double AxisY, double AxisZ, double BaseRadius,
+                                     double TopRadius, double Height, int32_t Slices,
+                                     int32_t Stacks, uint32_t Orientation, uint32_t DrawStyle);
+VORN_API void VORN_CALL DrawDisk(double X, double Y, double Z, double Angle, double AxisX,
+                                 double AxisY, double AxisZ, double InnerRadius, double OuterRadius,
+                                 int32_t Slices, int32_t Loops, uint32_t Orientation,
+                                 uint32_t DrawStyle);
+VORN_API void VORN_CALL DrawPartialDisk(double X, double Y, double Z, double Angle, double AxisX,
+                                        double AxisY, double AxisZ, double InnerRadius,
+                                        double OuterRadius, int32_t Slices, int32_t Loops,
+                                        double StartAngle, double SweepAngle, uint32_t Orientation,
+                                        uint32_t DrawStyle);
 
 /*
  * DrawMaterial: the ambient and diffuse colour of both faces for all that
@@ -392,7 +443,7 @@ VORN_API void DrawPartialDisk(double X, double Y, double Z, double Angle, double
  * Without an open viewer it changes nothing.
  * Errors: VORN_WRONG_THREAD (nothing is done).
  */
-VORN_API void DrawMaterial(int32_t Red, int32_t Blue, int32_t Green);
+VORN_API void VORN_CALL DrawMaterial(int32_t Red, int32_t Blue, int32_t Green);
 
 /* ---- Report utilities toolbar ------------------------------------------- */
 /* Independent of the viewer; may be called at any time.                     */
@@ -409,7 +460,7 @@ VORN_API void DrawMaterial(int32_t Red, int32_t Blue, int32_t Green);
  * no toolbar is left, and the one VornCloseToolbarOne closes is the same as
  * before), VORN_WRONG_THREAD.
  */
-VORN_API void VornToolbarOne(int32_t Value);
+VORN_API void VORN_CALL VornToolbarOne(int32_t Value);
 
 /*
  * VornCloseToolbarOne: closes and destroys, before it returns, the toolbar
@@ -418,7 +469,7 @@ VORN_API void VornToolbarOne(int32_t Value);
  * Errors: VORN_NOTHING_OPEN (none opened, the last one closed by the user,
  * or closed by an earlier call; nothing changes), VORN_WRONG_THREAD.
  */
-VORN_API void VornCloseToolbarOne(void);
+VORN_API void VORN_CALL VornCloseToolbarOne(void);
 
 /*
  * VornDialog: shows a toolbar of its own modally at the screen's top-left
@@ -430,7 +481,65 @@ VORN_API void VornCloseToolbarOne(void);
  * Errors: VORN_PLATFORM_ERROR (no display, or the window cannot be shown),
  * VORN_WRONG_THREAD.
  */
-VORN_API void VornDialog(void);
+VORN_API void VORN_CALL VornDialog(void);
+
+/* ---- Pointer types for hosts that look the exports up ------------------ */
+/* GetProcAddress on Windows (by name or ordinal), dlsym elsewhere.          */
+
+typedef void(VORN_CALL *PFN_VornCloseToolbarOne)(void);
+typedef void(VORN_CALL *PFN_VornDialog)(void);
+typedef void(VORN_CALL *PFN_VornToolbarOne)(int32_t Value);
+typedef void(VORN_CALL *PFN_DrawPartialDisk)(double X, double Y, double Z, double Angle,
+                                             double AxisX, double AxisY, double AxisZ,
+                                             double InnerRadius, double OuterRadius, int32_t Slices,
+                                             int32_t Loops, double StartAngle, double SweepAngle,
+                                             uint32_t Orientation, uint32_t DrawStyle);
+typedef void(VORN_CALL *PFN_DrawFace4)(double X, double Y, double Z, VornFace4 Points,
+                                       uint32_t Mode);
+typedef void(VORN_CALL *PFN_DrawFace3)(double X, double Y, double Z, VornFace3 Points,
+                                       uint32_t Mode);
+typedef void(VORN_CALL *PFN_DrawDisk)(double X, double Y, double Z, double Angle, double AxisX,
+                                      double AxisY, double AxisZ, double InnerRadius,
+                                      double OuterRadius, int32_t Slices, int32_t Loops,
+                                      uint32_t Orientation, uint32_t DrawStyle);
+typedef void(VORN_CALL *PFN_DrawSphere)(double X, double Y, double Z, double Angle, double AxisX,
+                                        double AxisY, double AxisZ, double Radius, int32_t Slices,
+                                        int32_t Stacks, uint32_t Orientation, uint32_t DrawStyle);
+typedef void(VORN_CALL *PFN_DrawCylinder)(double X, double Y, double Z, double Angle, double AxisX,
+                                          double AxisY, double AxisZ, double BaseRadius,
+                                          double TopRadius, double Height, int32_t Slices,
+                                          int32_t Stacks, uint32_t Orientation, uint32_t DrawStyle);
+typedef void(VORN_CALL *PFN_DrawPolygon)(int32_t Count, uint32_t Mode, const VornPoint3D *Points,
+                                         int32_t PointsHigh);
+typedef void(VORN_CALL *PFN_DrawLineTest)(int32_t Count, const double *Values, int32_t ValuesHigh);
+typedef void(VORN_CALL *PFN_DrawMaterial)(int32_t Red, int32_t Blue, int32_t Green);
+typedef void(VORN_CALL *PFN_DeleteObject)(uint32_t Id);
+typedef void(VORN_CALL *PFN_ClearAllObjects)(void);
+typedef void(VORN_CALL *PFN_EndObject)(void);
+typedef void(VORN_CALL *PFN_StartObject)(int32_t Id);
+typedef void(VORN_CALL *PFN_DrawQuadStrip)(int32_t Count, uint32_t Mode, const VornPoint3D *Points,
+                                           int32_t PointsHigh);
+typedef void(VORN_CALL *PFN_DrawQuadMesh)(int32_t Rows, int32_t Columns, int32_t IndexLimit,
+                                          uint32_t Mode, const VornPoint3D *Points,
+                                          int32_t PointsHigh);
+typedef void(VORN_CALL *PFN_DrawPolyLine)(int32_t Count, const VornPoint3D *Points,
+                                          int32_t PointsHigh);
+typedef void(VORN_CALL *PFN_RefreshView)(void);
+typedef void(VORN_CALL *PFN_CloseGLViewPort)(void);
+typedef void(VORN_CALL *PFN_OpenGLViewport)(int32_t Reserved);
+typedef void(VORN_CALL *PFN_SetDrawMode)(uint32_t Mode);
+typedef void(VORN_CALL *PFN_SetViewAngle)(double Angle);
+typedef void(VORN_CALL *PFN_SetViewPoint)(double X, double Y, double Z);
+typedef void(VORN_CALL *PFN_SetStationPoint)(double X, double Y, double Z);
+typedef void(VORN_CALL *PFN_SetBackground)(uint32_t Red, uint32_t Green, uint32_t Blue);
+typedef uint8_t(VORN_CALL *PFN_GetObjectUsed)(uint32_t Id);
+typedef void(VORN_CALL *PFN_VornProcessMessages)(void);
+typedef void(VORN_CALL *PFN_VornRunMessageLoop)(void);
+typedef int(VORN_CALL *PFN_VornGetError)(const char **description);
+typedef VornErrorCallback(VORN_CALL *PFN_VornSetErrorCallback)(VornErrorCallback callback);
+typedef void(VORN_CALL *PFN_VornDeleteObject)(uint32_t Id);
+typedef void(VORN_CALL *PFN_VornGetVersion)(int *major, int *minor, int *patch);
+typedef void(VORN_CALL *PFN_VornSaveFrame)(const char *path);
 
 #ifdef __cplusplus
 }

@@ -45,7 +45,7 @@ void ReportError(int code, const std::string &description)
 
 } // namespace vorn
 
-extern "C" VORN_API int VornGetError(const char **description)
+extern "C" VORN_API int VORN_CALL VornGetError(const char **description)
 {
     vorn::ErrorQueue &q = vorn::Queue();
     std::lock_guard<std::mutex> lock(q.mutex);
@@ -61,7 +61,7 @@ extern "C" VORN_API int VornGetError(const char **description)
     return code;
 }
 
-extern "C" VORN_API VornErrorCallback VornSetErrorCallback(VornErrorCallback callback)
+extern "C" VORN_API VornErrorCallback VORN_CALL VornSetErrorCallback(VornErrorCallback callback)
 {
     vorn::ErrorQueue &q = vorn::Queue();
     std::lock_guard<std::mutex> lock(q.mutex);

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "library/errors.h"
-#include "platform/application.h"
 #include "platform/failure.h"
+#include "platform/message_loop.h"
 #include "vornviewer.h"
 
 #include <cstdint>

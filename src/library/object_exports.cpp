@@ -5,29 +5,29 @@
 
 using namespace vorn;
 
-extern "C" VORN_API void StartObject(int32_t Id)
+extern "C" VORN_API void VORN_CALL StartObject(int32_t Id)
 {
     GuardedExport([&] { WithViewerContext([&] { vorn::StartObject(Low16(Id)); }); });
 }
 
-extern "C" VORN_API void EndObject()
+extern "C" VORN_API void VORN_CALL EndObject()
 {
     GuardedExport([] { WithViewerContext([] { vorn::EndObject(); }); });
 }
 
-extern "C" VORN_API void DeleteObject(uint32_t Id)
+extern "C" VORN_API void VORN_CALL VornDeleteObject(uint32_t Id)
 {
     GuardedExport([&] { WithViewerContext([&] { vorn::DeleteObject(Id); }); });
 }
 
-extern "C" VORN_API uint8_t GetObjectUsed(uint32_t Id)
+extern "C" VORN_API uint8_t VORN_CALL GetObjectUsed(uint32_t Id)
 {
     return GuardedExport<uint8_t>(0, [&]() -> uint8_t {
         return MakeViewerContextCurrent() && vorn::GetObjectUsed(Id) ? 1 : 0;
     });
 }
 
-extern "C" VORN_API void ClearAllObjects()
+extern "C" VORN_API void VORN_CALL ClearAllObjects()
 {
     GuardedExport([] { WithViewerContext([] { vorn::ClearAllObjects(); }); });
 }

@@ -72,8 +72,9 @@ void PointRunExport(const char *exportName, int32_t Count, const VornPoint3D *Po
 
 } // namespace
 
-extern "C" VORN_API void DrawQuadMesh(int32_t Rows, int32_t Columns, int32_t IndexLimit,
-                                      uint32_t Mode, const VornPoint3D *Points, int32_t PointsHigh)
+extern "C" VORN_API void VORN_CALL DrawQuadMesh(int32_t Rows, int32_t Columns, int32_t IndexLimit,
+                                                uint32_t Mode, const VornPoint3D *Points,
+                                                int32_t PointsHigh)
 {
     GuardedExport([&] {
         const int16_t rows = Low16(Rows);
@@ -85,37 +86,41 @@ extern "C" VORN_API void DrawQuadMesh(int32_t Rows, int32_t Columns, int32_t Ind
     });
 }
 
-extern "C" VORN_API void DrawQuadStrip(int32_t Count, uint32_t Mode, const VornPoint3D *Points,
-                                       int32_t PointsHigh)
+extern "C" VORN_API void VORN_CALL DrawQuadStrip(int32_t Count, uint32_t Mode,
+                                                 const VornPoint3D *Points, int32_t PointsHigh)
 {
     PointRunExport("DrawQuadStrip", Count, Points, PointsHigh,
                    [&](int16_t count) { vorn::DrawQuadStrip(count, Mode, Points); });
 }
 
-extern "C" VORN_API void DrawPolygon(int32_t Count, uint32_t Mode, const VornPoint3D *Points,
-                                     int32_t PointsHigh)
+extern "C" VORN_API void VORN_CALL DrawPolygon(int32_t Count, uint32_t Mode,
+                                               const VornPoint3D *Points, int32_t PointsHigh)
 {
     PointRunExport("DrawPolygon", Count, Points, PointsHigh,
                    [&](int16_t count) { vorn::DrawPolygon(count, Mode, Points); });
 }
 
-extern "C" VORN_API void DrawFace3(double X, double Y, double Z, VornFace3 Points, uint32_t Mode)
+extern "C" VORN_API void VORN_CALL DrawFace3(double X, double Y, double Z, VornFace3 Points,
+                                             uint32_t Mode)
 {
     DrawingExport([&] { vorn::DrawFace3(X, Y, Z, Points, Mode); });
 }
 
-extern "C" VORN_API void DrawFace4(double X, double Y, double Z, VornFace4 Points, uint32_t Mode)
+extern "C" VORN_API void VORN_CALL DrawFace4(double X, double Y, double Z, VornFace4 Points,
+                                             uint32_t Mode)
 {
     DrawingExport([&] { vorn::DrawFace4(X, Y, Z, Points, Mode); });
 }
 
-extern "C" VORN_API void DrawPolyLine(int32_t Count, const VornPoint3D *Points, int32_t PointsHigh)
+extern "C" VORN_API void VORN_CALL DrawPolyLine(int32_t Count, const VornPoint3D *Points,
+                                                int32_t PointsHigh)
 {
     PointRunExport("DrawPolyLine", Count, Points, PointsHigh,
                    [&](int16_t count) { vorn::DrawPolyLine(count, Points); });
 }
 
-extern "C" VORN_API void DrawLineTest(int32_t Count, const double *Values, int32_t ValuesHigh)
+extern "C" VORN_API void VORN_CALL DrawLineTest(int32_t Count, const double *Values,
+                                                int32_t ValuesHigh)
 {
     GuardedExport([&] {
         const int16_t count = Low16(Count);
@@ -124,9 +129,10 @@ extern "C" VORN_API void DrawLineTest(int32_t Count, const double *Values, int32
     });
 }
 
-extern "C" VORN_API void DrawSphere(double X, double Y, double Z, double Angle, double AxisX,
-                                    double AxisY, double AxisZ, double Radius, int32_t Slices,
-                                    int32_t Stacks, uint32_t Orientation, uint32_t DrawStyle)
+extern "C" VORN_API void VORN_CALL DrawSphere(double X, double Y, double Z, double Angle,
+                                              double AxisX, double AxisY, double AxisZ,
+                                              double Radius, int32_t Slices, int32_t Stacks,
+                                              uint32_t Orientation, uint32_t DrawStyle)
 {
     DrawingExport([&] {
         vorn::DrawSphere({X, Y, Z, Angle, AxisX, AxisY, AxisZ}, Radius, Low16(Slices),
@@ -134,10 +140,11 @@ extern "C" VORN_API void DrawSphere(double X, double Y, double Z, double Angle, 
     });
 }
 
-extern "C" VORN_API void DrawCylinder(double X, double Y, double Z, double Angle, double AxisX,
-                                      double AxisY, double AxisZ, double BaseRadius,
-                                      double TopRadius, double Height, int32_t Slices,
-                                      int32_t Stacks, uint32_t Orientation, uint32_t DrawStyle)
+extern "C" VORN_API void VORN_CALL DrawCylinder(double X, double Y, double Z, double Angle,
+                                                double AxisX, double AxisY, double AxisZ,
+                                                double BaseRadius, double TopRadius, double Height,
+                                                int32_t Slices, int32_t Stacks,
+                                                uint32_t Orientation, uint32_t DrawStyle)
 {
     DrawingExport([&] {
         vorn::DrawCylinder({X, Y, Z, Angle, AxisX, AxisY, AxisZ}, BaseRadius, TopRadius, Height,
@@ -145,10 +152,10 @@ extern "C" VORN_API void DrawCylinder(double X, double Y, double Z, double Angle
     });
 }
 
-extern "C" VORN_API void DrawDisk(double X, double Y, double Z, double Angle, double AxisX,
-                                  double AxisY, double AxisZ, double InnerRadius,
-                                  double OuterRadius, int32_t Slices, int32_t Loops,
-                                  uint32_t Orientation, uint32_t DrawStyle)
+extern "C" VORN_API void VORN_CALL DrawDisk(double X, double Y, double Z, double Angle,
+                                            double AxisX, double AxisY, double AxisZ,
+                                            double InnerRadius, double OuterRadius, int32_t Slices,
+                                            int32_t Loops, uint32_t Orientation, uint32_t DrawStyle)
 {
     DrawingExport([&] {
         vorn::DrawDisk({X, Y, Z, Angle, AxisX, AxisY, AxisZ}, InnerRadius, OuterRadius,
@@ -156,11 +163,12 @@ extern "C" VORN_API void DrawDisk(double X, double Y, double Z, double Angle, do
     });
 }
 
-extern "C" VORN_API void DrawPartialDisk(double X, double Y, double Z, double Angle, double AxisX,
-                                         double AxisY, double AxisZ, double InnerRadius,
-                                         double OuterRadius, int32_t Slices, int32_t Loops,
-                                         double StartAngle, double SweepAngle, uint32_t Orientation,
-                                         uint32_t DrawStyle)
+extern "C" VORN_API void VORN_CALL DrawPartialDisk(double X, double Y, double Z, double Angle,
+                                                   double AxisX, double AxisY, double AxisZ,
+                                                   double InnerRadius, double OuterRadius,
+                                                   int32_t Slices, int32_t Loops, double StartAngle,
+                                                   double SweepAngle, uint32_t Orientation,
+                                                   uint32_t DrawStyle)
 {
     DrawingExport([&] {
         vorn::DrawPartialDisk({X, Y, Z, Angle, AxisX, AxisY, AxisZ}, InnerRadius, OuterRadius,
@@ -169,7 +177,7 @@ extern "C" VORN_API void DrawPartialDisk(double X, double Y, double Z, double An
     });
 }
 
-extern "C" VORN_API void DrawMaterial(int32_t Red, int32_t Blue, int32_t Green)
+extern "C" VORN_API void VORN_CALL DrawMaterial(int32_t Red, int32_t Blue, int32_t Green)
 {
     DrawingExport([&] { vorn::DrawMaterial(Low16(Red), Low16(Blue), Low16(Green)); });
 }

@@ -4,27 +4,27 @@
 
 using namespace vorn;
 
-extern "C" VORN_API void SetViewAngle(double Angle)
+extern "C" VORN_API void VORN_CALL SetViewAngle(double Angle)
 {
     GuardedExport([&] { SceneSettings.ViewAngle = Angle; });
 }
 
-extern "C" VORN_API void SetStationPoint(double X, double Y, double Z)
+extern "C" VORN_API void VORN_CALL SetStationPoint(double X, double Y, double Z)
 {
     GuardedExport([&] { SceneSettings.StationPoint = {X, Y, Z}; });
 }
 
-extern "C" VORN_API void SetViewPoint(double X, double Y, double Z)
+extern "C" VORN_API void VORN_CALL SetViewPoint(double X, double Y, double Z)
 {
     GuardedExport([&] { SceneSettings.ViewPoint = {X, Y, Z}; });
 }
 
-extern "C" VORN_API void SetDrawMode(uint32_t Mode)
+extern "C" VORN_API void VORN_CALL SetDrawMode(uint32_t Mode)
 {
     GuardedExport([&] { SceneSettings.DrawMode = Mode; });
 }
 
-extern "C" VORN_API void SetBackground(uint32_t Red, uint32_t Green, uint32_t Blue)
+extern "C" VORN_API void VORN_CALL SetBackground(uint32_t Red, uint32_t Green, uint32_t Blue)
 {
     GuardedExport([&] {
         SceneSettings.BackgroundColor[0] = Low8(Red);

@@ -2,7 +2,7 @@
 // current; with no viewer the call changes nothing and reports nothing.
 #pragma once
 
-#include "viewer/viewer_window.h"
+#include "viewer/viewer.h"
 
 namespace vorn {
 

@@ -1,20 +1,20 @@
 // The viewer window exports.
 #include "library/export_guard.h"
-#include "viewer/viewer_window.h"
+#include "viewer/viewer.h"
 
 using namespace vorn;
 
-extern "C" VORN_API void OpenGLViewport(int32_t)
+extern "C" VORN_API void VORN_CALL OpenGLViewport(int32_t)
 {
     GuardedExport([] { OpenViewer(); });
 }
 
-extern "C" VORN_API void RefreshView()
+extern "C" VORN_API void VORN_CALL RefreshView()
 {
     GuardedExport([] { RefreshViewer(); });
 }
 
-extern "C" VORN_API void CloseGLViewPort()
+extern "C" VORN_API void VORN_CALL CloseGLViewPort()
 {
     GuardedExport([] { CloseViewer(); });
 }

@@ -1,6 +1,6 @@
 // The background editor on real widgets: bars and boxes work on the form
 // alone, and OK stores the low eight bits of each box.
-#include "dialogs/background_editor.h"
+#include "dialogs/qt/background_editor.h"
 #include "dialogs/editors.h"
 #include "modal_driver.h"
 #include "scene/scene_settings.h"

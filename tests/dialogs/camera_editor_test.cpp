@@ -1,6 +1,6 @@
 // The camera editor on real widgets: its layout, the opening, the coupled
 // angle controls, OK's store order and the ways of closing.
-#include "dialogs/camera_editor.h"
+#include "dialogs/qt/camera_editor.h"
 #include "dialogs/editors.h"
 #include "modal_driver.h"
 #include "scene/scene_settings.h"

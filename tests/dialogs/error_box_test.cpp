@@ -2,7 +2,7 @@
 // handler stored before failing stays, and that the editor stays open.
 #include "dialogs/editors.h"
 #include "modal_driver.h"
-#include "platform/error_box.h"
+#include "platform/qt/error_box.h"
 #include "scene/scene_settings.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // bars move (also while the form opens, and kept by Cancel), the vector
 // stored only by OK.
 #include "dialogs/editors.h"
-#include "dialogs/light_editor.h"
+#include "dialogs/qt/light_editor.h"
 #include "modal_driver.h"
 #include "scene/scene_settings.h"
 

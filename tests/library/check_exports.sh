@@ -7,7 +7,8 @@ expected="ClearAllObjects CloseGLViewPort DeleteObject DrawCylinder DrawDisk Dra
 DrawLineTest DrawMaterial DrawPartialDisk DrawPolyLine DrawPolygon DrawQuadMesh DrawQuadStrip
 DrawSphere EndObject GetObjectUsed OpenGLViewport RefreshView SetBackground SetDrawMode
 SetStationPoint SetViewAngle SetViewPoint StartObject VornCloseToolbarOne VornDialog
-VornGetError VornProcessMessages VornRunMessageLoop VornSetErrorCallback VornToolbarOne"
+VornGetError VornProcessMessages VornRunMessageLoop VornSetErrorCallback VornToolbarOne
+VornDeleteObject VornGetVersion"
 
 actual=$(nm -D --defined-only "$library" | awk '$2 ~ /^[TDBRVW]$/ {print $3}' | sed 's/@.*//' | sort -u)
 wanted=$(printf '%s\n' $expected | sort -u)
@@ -18,4 +19,4 @@ if [ "$actual" != "$wanted" ]; then
 fi
 soname=$(readelf -d "$library" | sed -n 's/.*Library soname: \[\(.*\)\]/\1/p')
 [ "$soname" = "libvornviewer.so.1" ] || { echo "SONAME is '$soname'"; exit 1; }
-echo "32 exports, SONAME $soname"
+echo "$(echo "$wanted" | wc -l) exports, SONAME $soname"

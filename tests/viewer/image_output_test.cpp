@@ -4,9 +4,9 @@
 #include "viewer_fixture.h"
 
 #include "platform/bmp_encoder.h"
-#include "platform/printer.h"
+#include "platform/qt/printer.h"
 #include "scene/scene_settings.h"
-#include "viewer/image_output.h"
+#include "viewer/qt/image_output.h"
 #include "viewer/print_geometry.h"
 
 #include <QClipboard>

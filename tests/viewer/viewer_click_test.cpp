@@ -1,7 +1,7 @@
 // A left click on a viewer makes it the window RefreshView repaints; other
 // buttons do not.
 #include "scene/scene_settings.h"
-#include "viewer/viewer_window.h"
+#include "viewer/qt/viewer_window.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // a close that arrives while one of its own handlers runs (the dispatch at
 // the start of each frame) waits until that handler has returned.
 #include "scene/scene_settings.h"
-#include "viewer/viewer_window.h"
+#include "viewer/qt/viewer_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // The context menu and the viewer commands on a real viewer window.
 #include "viewer_fixture.h"
 
-#include "platform/printer.h"
+#include "platform/qt/printer.h"
 #include "scene/scene_settings.h"
 #include "viewer/info_text.h"
 

@@ -1,7 +1,7 @@
 // The viewer window fixture, pixel readback and the modal-dialog driver.
 #include "viewer_fixture.h"
 
-#include "platform/application.h"
+#include "platform/qt/application.h"
 #include "scene/scene_settings.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 // loop, and closed by force should a step fail, so no test can hang).
 #pragma once
 
-#include "viewer/viewer_window.h"
+#include "viewer/qt/viewer_window.h"
 
 #include <QImage>
 #include <QPointer>

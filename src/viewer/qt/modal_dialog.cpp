@@ -1,7 +1,7 @@
 // Modal dialogs over the viewer window, and the simple message box.
-#include "viewer/modal_dialog.h"
+#include "viewer/qt/modal_dialog.h"
 
-#include "viewer/viewer_window.h"
+#include "viewer/qt/viewer_window.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,16 +1,16 @@
 // The image commands: capture of the displayed frame, and its copy to the
 // clipboard, its save as a BMP file and its print across the page width.
-#include "viewer/image_output.h"
+#include "viewer/qt/image_output.h"
 
 #include "platform/bmp_encoder.h"
-#include "platform/clipboard.h"
+#include "platform/qt/clipboard.h"
 #include "platform/failure.h"
-#include "platform/printer.h"
+#include "platform/qt/printer.h"
 #include "scene/scene_settings.h"
-#include "viewer/modal_dialog.h"
+#include "viewer/qt/modal_dialog.h"
 #include "viewer/palette.h"
 #include "viewer/print_geometry.h"
-#include "viewer/viewer_window.h"
+#include "viewer/qt/viewer_window.h"
 
 #include <QDir>
 #include <QFileDialog>

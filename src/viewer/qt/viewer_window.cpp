@@ -1,9 +1,9 @@
 // Creation, painting, resizing and destruction of the viewer window.
-#include "viewer/viewer_window.h"
+#include "viewer/qt/viewer_window.h"
 
-#include "platform/error_box.h"
+#include "platform/qt/error_box.h"
 #include "platform/failure.h"
-#include "platform/window_background.h"
+#include "platform/qt/window_background.h"
 #include "scene/object_lists.h"
 #include "scene/scene_settings.h"
 

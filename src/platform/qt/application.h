@@ -3,6 +3,8 @@
 // library's own message pump.
 #pragma once
 
+#include "platform/message_loop.h"
+
 class QApplication;
 
 namespace vorn::platform {
@@ -11,17 +13,6 @@ namespace vorn::platform {
 // none. Throws Failure(VORN_PLATFORM_ERROR) when there is no display to
 // connect to, or the host's application is not a widgets application.
 QApplication *EnsureApplication();
-
-// True on the GUI thread: the application's thread once it exists; before
-// that, every thread.
-bool IsGuiThread();
-
-// Dispatches every pending event, including the deferred deletion of
-// closed windows, and returns.
-void ProcessMessages();
-
-// Dispatches events until no library window is open.
-void RunMessageLoop();
 
 // Each top-level window of the library holds one of these for its whole
 // life, so the message loop knows when the last one is gone.

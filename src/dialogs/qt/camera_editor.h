@@ -2,7 +2,7 @@
 // distances and view angle, stored only by OK.
 #pragma once
 
-#include "dialogs/editor_form.h"
+#include "dialogs/qt/editor_form.h"
 
 class QLineEdit;
 class QPushButton;

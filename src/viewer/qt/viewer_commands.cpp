@@ -2,13 +2,13 @@
 // right-button press (never by itself, on release or from the menu key);
 // each choice runs as an event handler of the viewer, so a failure shows
 // the error box and the window stays open.
-#include "viewer/viewer_window.h"
+#include "viewer/qt/viewer_window.h"
 
 #include "dialogs/editors.h"
-#include "platform/error_box.h"
-#include "platform/printer.h"
+#include "platform/qt/error_box.h"
+#include "platform/qt/printer.h"
 #include "viewer/info_text.h"
-#include "viewer/modal_dialog.h"
+#include "viewer/qt/modal_dialog.h"
 
 #include <QAction>
 #include <QMenu>

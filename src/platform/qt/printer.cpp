@@ -1,6 +1,6 @@
 // The process-wide printer. Destroyed from the application's own shutdown,
 // not from static destruction, where the print system may already be gone.
-#include "platform/printer.h"
+#include "platform/qt/printer.h"
 
 #include <QCoreApplication>
 #include <QPrinter>

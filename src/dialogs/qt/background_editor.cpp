@@ -1,5 +1,5 @@
 // The background editor and ShowBackgroundEditor.
-#include "dialogs/background_editor.h"
+#include "dialogs/qt/background_editor.h"
 
 #include "dialogs/editors.h"
 #include "dialogs/value_scales.h"

@@ -1,6 +1,6 @@
 // X11 window background: the server paints exposed parts of a window in its
 // background pixel, so a window that never draws still shows white.
-#include "platform/window_background.h"
+#include "platform/qt/window_background.h"
 
 #include <QGuiApplication>
 #include <QWindow>

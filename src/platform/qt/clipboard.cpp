@@ -1,5 +1,5 @@
 // The clipboard helper.
-#include "platform/clipboard.h"
+#include "platform/qt/clipboard.h"
 
 #include "platform/failure.h"
 #include "vornviewer.h"

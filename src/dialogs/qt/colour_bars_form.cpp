@@ -1,6 +1,6 @@
 // The colour bar and edit box exchange. It settles because a QLineEdit given
 // the text it holds, and a QScrollBar given its position, emit nothing.
-#include "dialogs/colour_bars_form.h"
+#include "dialogs/qt/colour_bars_form.h"
 
 #include "dialogs/value_scales.h"
 #include "platform/number_text.h"

@@ -1,5 +1,5 @@
 // The per-tag table behind the toolbar's shared click handler and its hints.
-#include "toolbar/toolbar_buttons.h"
+#include "toolbar/qt/toolbar_buttons.h"
 
 #include <QIcon>
 #include <QString>

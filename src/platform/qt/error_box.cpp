@@ -1,5 +1,5 @@
 // The default error box for failures inside event handlers.
-#include "platform/error_box.h"
+#include "platform/qt/error_box.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

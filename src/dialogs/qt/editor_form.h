@@ -3,7 +3,7 @@
 // pixels and whose event handlers all run through the error box helper.
 #pragma once
 
-#include "platform/error_box.h"
+#include "platform/qt/error_box.h"
 
 #include <QDialog>
 

@@ -3,9 +3,10 @@
 // Also the three viewer entry points the exports call.
 #pragma once
 
-#include "platform/application.h"
+#include "platform/qt/application.h"
 #include "viewer/frame.h"
 #include "viewer/palette.h"
+#include "viewer/viewer.h"
 
 #include <QWindow>
 
@@ -130,14 +131,5 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     bool m_fittedToFrame = false;
     bool m_leftPressed = false;
 };
-
-// Makes the current viewer's context current; false when there is no
-// viewer or it has no context, in which case no GL may be issued.
-bool MakeViewerContextCurrent();
-
-// The bodies of OpenGLViewport, RefreshView and CloseGLViewPort.
-void OpenViewer();
-void RefreshViewer();
-void CloseViewer();
 
 } // namespace vorn

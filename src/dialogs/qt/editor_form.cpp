@@ -1,6 +1,6 @@
 // The shared form set-up of the editors: border, font, modality, placement
 // and the pixel-placed controls.
-#include "dialogs/editor_form.h"
+#include "dialogs/qt/editor_form.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // Creation, layout, showing and closing of the report utilities toolbar.
-#include "toolbar/toolbar_window.h"
+#include "toolbar/qt/toolbar_window.h"
 
-#include "platform/error_box.h"
+#include "platform/qt/error_box.h"
 #include "platform/failure.h"
-#include "toolbar/toolbar_buttons.h"
+#include "toolbar/qt/toolbar_buttons.h"
 #include "vornviewer.h"
 
 #include <QCloseEvent>

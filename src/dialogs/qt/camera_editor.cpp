@@ -1,5 +1,5 @@
 // The camera editor and ShowCameraEditor.
-#include "dialogs/camera_editor.h"
+#include "dialogs/qt/camera_editor.h"
 
 #include "dialogs/editors.h"
 #include "dialogs/value_scales.h"

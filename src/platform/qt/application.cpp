@@ -1,7 +1,7 @@
 // The lazily made application. A plain C or Python host has no Qt
 // application; we make one from static arguments and keep it for the life
 // of the process, restoring the host's C locale that Qt's start-up changes.
-#include "platform/application.h"
+#include "platform/qt/application.h"
 
 #include "platform/failure.h"
 #include "vornviewer.h"

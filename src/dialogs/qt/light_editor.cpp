@@ -1,6 +1,6 @@
 // The light editor and ShowLightEditor. Alpha and w, the fourth components
 // of the ambient colour and the vector, are never read or written here.
-#include "dialogs/light_editor.h"
+#include "dialogs/qt/light_editor.h"
 
 #include "dialogs/editors.h"
 #include "dialogs/value_scales.h"

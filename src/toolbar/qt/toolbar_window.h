@@ -3,7 +3,8 @@
 // whole buttons. Also the three toolbar entry points the exports call.
 #pragma once
 
-#include "platform/application.h"
+#include "platform/qt/application.h"
+#include "toolbar/toolbar.h"
 #include "toolbar/toolbar_layout.h"
 
 #include <QMargins>
@@ -117,10 +118,5 @@ class TfrmAttrToolbar3 : public QWidget {
 // The modeless toolbar VornToolbarOne opened last; null when there is none
 // or it has been closed. Cleared when that toolbar closes or is destroyed.
 extern TfrmAttrToolbar3 *ToolbarOneForm;
-
-// The bodies of VornToolbarOne, VornCloseToolbarOne and VornDialog.
-void OpenToolbarOne();
-void CloseToolbarOne();
-void RunToolbarDialog();
 
 } // namespace vorn

@@ -2,7 +2,7 @@
 // clears to. The bars and boxes work on the form alone; only OK stores.
 #pragma once
 
-#include "dialogs/colour_bars_form.h"
+#include "dialogs/qt/colour_bars_form.h"
 
 namespace vorn {
 

@@ -3,7 +3,7 @@
 // change handlers, the White, Gray and Black presets, and OK and Cancel.
 #pragma once
 
-#include "dialogs/editor_form.h"
+#include "dialogs/qt/editor_form.h"
 
 #include <array>
 

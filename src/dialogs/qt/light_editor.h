@@ -3,7 +3,7 @@
 // stored only by OK.
 #pragma once
 
-#include "dialogs/colour_bars_form.h"
+#include "dialogs/qt/colour_bars_form.h"
 
 namespace vorn {
 

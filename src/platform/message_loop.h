@@ -1,0 +1,18 @@
+// The GUI-thread rule and the library's own message pump, as the exports
+// see them on every platform.
+#pragma once
+
+namespace vorn::platform {
+
+// True on the GUI thread: the thread of the library's first window (or of
+// the host's Qt application); before that, every thread.
+bool IsGuiThread();
+
+// Dispatches every pending message of the library's windows, including the
+// deferred destruction of closed windows, and returns.
+void ProcessMessages();
+
+// Dispatches messages until no library window is open.
+void RunMessageLoop();
+
+} // namespace vorn::platform
