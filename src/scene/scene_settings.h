@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-class QWindow;
-
 namespace vorn {
 
 class TfrmVornOpenGL;
@@ -24,8 +22,11 @@ struct SceneSettingsRecord {
     double FarPlane;
     uint32_t DrawMode;
     int32_t CurrentObjectName;
-    TfrmVornOpenGL *ViewerForm;  // the viewer that CloseGLViewPort closes
-    QWindow *ViewerWindowHandle; // the window that RefreshView invalidates
+    // Each front end defines its own TfrmVornOpenGL. Two separate values: a
+    // click on an older viewer makes it the one RefreshView repaints, while
+    // CloseGLViewPort still closes the newest.
+    TfrmVornOpenGL *ViewerForm;         // the viewer that CloseGLViewPort closes
+    TfrmVornOpenGL *ViewerWindowHandle; // the window that RefreshView invalidates
     float LightAmbient[4];
     float LightVector[4];
     uint8_t BackgroundColor[3];
