@@ -1,0 +1,579 @@
+// Creation, painting, resizing, palette handling and destruction of the
+// Win32 viewer window, and the viewer entry points the exports call.
+// System DLLs: user32 (windows, painting), gdi32 (pixel format, palette,
+// SwapBuffers), opengl32 (WGL and GL).
+#include "viewer/win32/viewer_window.h"
+
+#include "library/errors.h"
+#include "platform/failure.h"
+#include "platform/message_loop.h"
+#include "scene/object_lists.h"
+#include "scene/scene_settings.h"
+#include "viewer/palette.h"
+
+#include <GL/gl.h>
+
+#include <windowsx.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace vorn {
+namespace {
+
+// The descriptor the viewer asks for: double-buffered RGBA, 24 colour and 32
+// depth bits, drawable to a window and to a bitmap.
+PIXELFORMATDESCRIPTOR RequestedFormat(DWORD flags)
+{
+    PIXELFORMATDESCRIPTOR pfd{};
+    pfd.nSize = sizeof(PIXELFORMATDESCRIPTOR);
+    pfd.nVersion = 1;
+    pfd.dwFlags = flags;
+    pfd.iPixelType = PFD_TYPE_RGBA;
+    pfd.cColorBits = 24;
+    pfd.cDepthBits = 32;
+    pfd.iLayerType = PFD_MAIN_PLANE;
+    return pfd;
+}
+
+constexpr DWORD RequestedFlags =
+    PFD_DRAW_TO_WINDOW | PFD_DRAW_TO_BITMAP | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+
+bool DoubleBuffered(HDC dc, int format)
+{
+    PIXELFORMATDESCRIPTOR described{};
+    return format != 0 && DescribePixelFormat(dc, format, sizeof(described), &described) != 0 &&
+           (described.dwFlags & PFD_DOUBLEBUFFER) != 0;
+}
+
+std::string SystemErrorText(const char *what)
+{
+    const DWORD code = GetLastError();
+    wchar_t *buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+    std::string text = what;
+    if (length != 0 && buffer != nullptr) {
+        const int bytes = WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(length), nullptr,
+                                              0, nullptr, nullptr);
+        std::string message(static_cast<std::size_t>(bytes), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(length), message.data(), bytes,
+                            nullptr, nullptr);
+        while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
+            message.pop_back();
+        text += ": " + message;
+    }
+    LocalFree(buffer);
+    return text;
+}
+
+HINSTANCE LibraryInstance()
+{
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                           GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&LibraryInstance), &module);
+    return module;
+}
+
+// The class is registered once per process; the DLL stays loaded once it has
+// made a window, so the class never outlives its window procedure.
+void RegisterViewerClass(WNDPROC procedure)
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    // Own DC: the device context taken at creation stays valid, with its
+    // pixel format and palette, for the window's whole life.
+    wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = LibraryInstance();
+    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_CROSS));
+    // The form's white, where no frame draws (a viewer without a context).
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = TfrmVornOpenGL::ClassName;
+    if (RegisterClassExW(&wc) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        throw Failure(VORN_PLATFORM_ERROR, SystemErrorText("RegisterClassExW failed"));
+    registered = true;
+}
+
+// Restores the current viewer's context when a handler of another (older)
+// viewer had to make its own current.
+class OwnContext {
+  public:
+    explicit OwnContext(TfrmVornOpenGL &form)
+        : m_switched(wglGetCurrentContext() != form.renderContext())
+    {
+        m_current = form.MakeContextCurrent();
+    }
+    ~OwnContext()
+    {
+        if (m_switched)
+            MakeViewerContextCurrent();
+    }
+    OwnContext(const OwnContext &) = delete;
+    OwnContext &operator=(const OwnContext &) = delete;
+    bool current() const { return m_current; }
+
+  private:
+    bool m_switched;
+    bool m_current = false;
+};
+
+} // namespace
+
+TfrmVornOpenGL::HandlerScope::HandlerScope(TfrmVornOpenGL &form) : m_form(form)
+{
+    ++m_form.m_handlerDepth;
+}
+
+TfrmVornOpenGL::HandlerScope::~HandlerScope()
+{
+    // The form may go here; the caller touches it no more.
+    if (--m_form.m_handlerDepth == 0 && m_form.m_destroyPending)
+        m_form.DestroyNow();
+}
+
+TfrmVornOpenGL::TfrmVornOpenGL()
+{
+    RegisterViewerClass(&TfrmVornOpenGL::WindowProc);
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - DesignWidth) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - DesignHeight) / 2;
+    m_handle = CreateWindowExW(
+        0, ClassName, Caption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, x, y,
+        DesignWidth, DesignHeight, nullptr, nullptr, LibraryInstance(), this);
+    if (m_handle == nullptr)
+        throw Failure(VORN_PLATFORM_ERROR, SystemErrorText("CreateWindowExW failed"));
+    try {
+        FormCreate();
+    } catch (...) {
+        ReleaseWindow();
+        throw;
+    }
+    m_deleteOnDestroy = true;
+}
+
+void TfrmVornOpenGL::FormCreate()
+{
+    DeviceContext = GetDC(m_handle);
+    SetupPixelFormat();
+    if (DeviceContext != nullptr)
+        RenderContext = wglCreateContext(DeviceContext);
+    if (RenderContext != nullptr && !wglMakeCurrent(DeviceContext, RenderContext)) {
+        wglDeleteContext(RenderContext);
+        RenderContext = nullptr;
+    }
+    InitSceneDefaults();
+    CreatePopupMenu();
+    // The first projection, from the size the window was made with.
+    FormResize();
+}
+
+void TfrmVornOpenGL::SetupPixelFormat()
+{
+    if (DeviceContext == nullptr)
+        return;
+    PIXELFORMATDESCRIPTOR pfd = RequestedFormat(RequestedFlags);
+    int format = ChoosePixelFormat(DeviceContext, &pfd);
+    if (!DoubleBuffered(DeviceContext, format)) {
+        // Wine answers the bitmap flag with a generic single-buffered
+        // format; without it the same request is double-buffered.
+        const PIXELFORMATDESCRIPTOR windowOnly =
+            RequestedFormat(RequestedFlags & ~PFD_DRAW_TO_BITMAP);
+        const int second = ChoosePixelFormat(DeviceContext, &windowOnly);
+        if (DoubleBuffered(DeviceContext, second)) {
+            pfd = windowOnly;
+            format = second;
+            m_askedWithoutBitmapFlag = true;
+        }
+    }
+    if (format == 0 || !SetPixelFormat(DeviceContext, format, &pfd))
+        return;
+    DescribePixelFormat(DeviceContext, format, sizeof(m_format), &m_format);
+
+    if ((m_format.dwFlags & PFD_NEED_PALETTE) == 0)
+        return;
+    const std::vector<PaletteEntry> entries = BuildLogicalPalette(
+        {m_format.cColorBits, m_format.cRedBits, m_format.cRedShift, m_format.cGreenBits,
+         m_format.cGreenShift, m_format.cBlueBits, m_format.cBlueShift});
+    if (entries.empty())
+        return;
+    const std::size_t bytes = sizeof(LOGPALETTE) + entries.size() * sizeof(PALETTEENTRY);
+    std::unique_ptr<unsigned char[]> storage(new unsigned char[bytes]());
+    auto *logical = reinterpret_cast<LOGPALETTE *>(storage.get());
+    logical->palVersion = 0x300;
+    logical->palNumEntries = static_cast<WORD>(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        logical->palPalEntry[i] = {entries[i].peRed, entries[i].peGreen, entries[i].peBlue,
+                                   entries[i].peFlags};
+    Palette = CreatePalette(logical);
+    if (Palette != nullptr) {
+        SelectPalette(DeviceContext, Palette, FALSE);
+        RealizePalette(DeviceContext);
+    }
+}
+
+void TfrmVornOpenGL::InitSceneDefaults()
+{
+    SceneSettings.ViewerWindowHandle = this;
+    WriteSceneDefaults();
+    if (RenderContext != nullptr)
+        InitContextDefaults();
+}
+
+TfrmVornOpenGL::~TfrmVornOpenGL()
+{
+    ReleaseWindow();
+}
+
+void TfrmVornOpenGL::ReleaseWindow()
+{
+    if (m_handle == nullptr)
+        return;
+    // Not through the window's own destruction: detached first, so its
+    // WM_NCDESTROY does not delete the form a second time.
+    const HWND handle = m_handle;
+    SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+    FormDestroy();
+    m_handle = nullptr;
+    DestroyWindow(handle);
+}
+
+void TfrmVornOpenGL::FormDestroy()
+{
+    if (RenderContext != nullptr) {
+        // No context current, then the context and with it every display
+        // list, so all recorded objects are gone with the viewer.
+        if (wglGetCurrentContext() == RenderContext)
+            wglMakeCurrent(nullptr, nullptr);
+        wglDeleteContext(RenderContext);
+        RenderContext = nullptr;
+    }
+    if (DeviceContext != nullptr) {
+        ReleaseDC(m_handle, DeviceContext);
+        DeviceContext = nullptr;
+    }
+    if (Palette != nullptr) {
+        // GDI's DeleteObject: inside the library the export of that name is
+        // VornDeleteObjectExport.
+        ::DeleteObject(Palette);
+        Palette = nullptr;
+    }
+    if (PopupMenu1 != nullptr) {
+        DestroyMenu(PopupMenu1);
+        PopupMenu1 = nullptr;
+    }
+    if (SceneSettings.ViewerForm == this)
+        SceneSettings.ViewerForm = nullptr;
+    if (SceneSettings.ViewerWindowHandle == this)
+        SceneSettings.ViewerWindowHandle = nullptr;
+    // Another viewer still open keeps the exports working on its context.
+    MakeViewerContextCurrent();
+}
+
+void TfrmVornOpenGL::ShowCentred()
+{
+    ShowWindow(m_handle, SW_SHOWNORMAL);
+}
+
+bool TfrmVornOpenGL::MakeContextCurrent()
+{
+    if (RenderContext == nullptr)
+        return false;
+    if (wglGetCurrentContext() == RenderContext)
+        return true;
+    return wglMakeCurrent(DeviceContext, RenderContext) != FALSE;
+}
+
+void TfrmVornOpenGL::Invalidate()
+{
+    if (m_handle != nullptr && !m_closing)
+        InvalidateRect(m_handle, nullptr, FALSE);
+}
+
+bool TfrmVornOpenGL::ListOpen() const
+{
+    // Any open list, the host's own glNewList included: GL issued now would
+    // be compiled into it.
+    GLint index = 0;
+    glGetIntegerv(GL_LIST_INDEX, &index);
+    return index != 0;
+}
+
+LRESULT CALLBACK TfrmVornOpenGL::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto *create = reinterpret_cast<CREATESTRUCTW *>(lParam);
+        auto *form = static_cast<TfrmVornOpenGL *>(create->lpCreateParams);
+        form->m_handle = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto *form = reinterpret_cast<TfrmVornOpenGL *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (form == nullptr)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    try {
+        return form->HandleMessage(message, wParam, lParam);
+    } catch (const Failure &failure) {
+        // Nothing may unwind through the system's frames.
+        ReportError(failure.code(), failure.what());
+    } catch (const std::exception &failure) {
+        ReportError(VORN_PLATFORM_ERROR, failure.what());
+    } catch (...) {
+        ReportError(VORN_PLATFORM_ERROR, "unknown failure in the viewer window");
+    }
+    return 0;
+}
+
+LRESULT TfrmVornOpenGL::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A handler's end may destroy the form: what follows it uses only this.
+    const HWND handle = m_handle;
+    switch (message) {
+    case WM_PAINT: {
+        HandlerScope scope(*this);
+        FormPaint();
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        // A frame covers the whole client area; erasing would flash white.
+        if (RenderContext != nullptr)
+            return 1;
+        break;
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED) {
+            HandlerScope scope(*this);
+            FormResize();
+        }
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN: {
+        HandlerScope scope(*this);
+        m_leftPressed = message == WM_LBUTTONDOWN;
+        const int button = message == WM_LBUTTONDOWN   ? VK_LBUTTON
+                           : message == WM_RBUTTONDOWN ? VK_RBUTTON
+                                                       : VK_MBUTTON;
+        FormMouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    }
+    case WM_LBUTTONUP: {
+        // A click is a left press and release on the form.
+        const bool click = m_leftPressed;
+        m_leftPressed = false;
+        if (click)
+            FormClick();
+        return 0;
+    }
+    case WM_MOUSEMOVE: {
+        HandlerScope scope(*this);
+        FormMouseMove();
+        return 0;
+    }
+    case WM_COMMAND:
+        if (HIWORD(wParam) == 0) {
+            bool known = false;
+            {
+                HandlerScope scope(*this);
+                known = FormCommand(LOWORD(wParam));
+            }
+            if (known)
+                return 0;
+        }
+        break;
+    case WM_QUERYNEWPALETTE:
+        return QueryNewPalette();
+    case WM_PALETTECHANGED:
+        PaletteChanged(reinterpret_cast<HWND>(wParam));
+        return 0;
+    case WM_CLOSE:
+        // Every close ends in the destruction of the form, once, after the
+        // close: at once, or when the running handler of ours returns.
+        m_closing = true;
+        if (m_handlerDepth > 0)
+            m_destroyPending = true;
+        else
+            DestroyNow();
+        return 0;
+    case WM_DESTROY:
+        FormDestroy();
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+        m_handle = nullptr;
+        // A form still being made is freed by its maker.
+        if (m_deleteOnDestroy)
+            delete this;
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(handle, message, wParam, lParam);
+}
+
+void TfrmVornOpenGL::FormPaint()
+{
+    SceneSettings.ViewerWindowHandle = this;
+    // The update region is validated even when no frame is drawn, so a
+    // held-back paint does not come straight back.
+    PAINTSTRUCT ps;
+    BeginPaint(m_handle, &ps);
+    bool drawn = false;
+    if (!m_closing) {
+        OwnContext context(*this);
+        if (context.current()) {
+            if (ListOpen()) {
+                // Neither the frame nor a projection may go into the open
+                // list; ListClosed asks for both again.
+                m_paintHeld = true;
+            } else {
+                if (m_resizeHeld) {
+                    m_resizeHeld = false;
+                    RECT outer;
+                    GetWindowRect(m_handle, &outer);
+                    BuildProjection(outer.right - outer.left, outer.bottom - outer.top);
+                }
+                RenderFrame(*this);
+                drawn = true;
+            }
+        }
+    }
+    EndPaint(m_handle, &ps);
+    if (drawn)
+        SwapBuffers(DeviceContext);
+}
+
+bool TfrmVornOpenGL::PaintNow()
+{
+    HandlerScope scope(*this);
+    if (m_closing)
+        return false;
+    OwnContext context(*this);
+    if (!context.current() || ListOpen())
+        return false;
+    RenderFrame(*this);
+    SwapBuffers(DeviceContext);
+    return true;
+}
+
+void TfrmVornOpenGL::FormResize()
+{
+    if (m_closing)
+        return;
+    {
+        OwnContext context(*this);
+        if (context.current()) {
+            if (ListOpen()) {
+                m_resizeHeld = true;
+            } else {
+                RECT outer;
+                GetWindowRect(m_handle, &outer);
+                BuildProjection(outer.right - outer.left, outer.bottom - outer.top);
+            }
+        }
+    }
+    Invalidate();
+}
+
+void TfrmVornOpenGL::ListClosed()
+{
+    if (m_paintHeld || m_resizeHeld) {
+        m_paintHeld = false;
+        // The held-back projection is built by the paint this asks for.
+        Invalidate();
+    }
+}
+
+void TfrmVornOpenGL::ProcessPendingMessages()
+{
+    platform::ProcessMessages();
+}
+
+bool TfrmVornOpenGL::LightsChecked() const
+{
+    return PopupMenu1 != nullptr &&
+           (GetMenuState(PopupMenu1, Lights1, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+void TfrmVornOpenGL::FormClick()
+{
+    SceneSettings.ViewerWindowHandle = this;
+}
+
+LRESULT TfrmVornOpenGL::QueryNewPalette()
+{
+    if (Palette == nullptr)
+        return 0;
+    const UINT realized = RealizePalette(DeviceContext);
+    if (realized != GDI_ERROR)
+        InvalidateRect(m_handle, nullptr, FALSE);
+    return static_cast<LRESULT>(realized);
+}
+
+void TfrmVornOpenGL::PaletteChanged(HWND changer)
+{
+    // A change the viewer made itself realises nothing, or the two
+    // messages would answer each other.
+    if (Palette == nullptr || changer == m_handle)
+        return;
+    if (RealizePalette(DeviceContext) != GDI_ERROR)
+        UpdateColors(DeviceContext);
+}
+
+void TfrmVornOpenGL::DestroyNow()
+{
+    m_destroyPending = false;
+    m_closing = true;
+    // WM_DESTROY runs FormDestroy, WM_NCDESTROY deletes the form.
+    DestroyWindow(m_handle);
+}
+
+void TfrmVornOpenGL::CloseAndDestroy()
+{
+    if (SceneSettings.ViewerForm == this)
+        SceneSettings.ViewerForm = nullptr;
+    if (SceneSettings.ViewerWindowHandle == this)
+        SceneSettings.ViewerWindowHandle = nullptr;
+    m_closing = true;
+    if (m_handlerDepth > 0) {
+        m_destroyPending = true;
+        return;
+    }
+    DestroyNow();
+}
+
+bool MakeViewerContextCurrent()
+{
+    TfrmVornOpenGL *form = SceneSettings.ViewerForm;
+    return form != nullptr && form->MakeContextCurrent();
+}
+
+void OpenViewer()
+{
+    auto *form = new TfrmVornOpenGL();
+    try {
+        form->ShowCentred();
+    } catch (...) {
+        delete form;
+        throw;
+    }
+    SceneSettings.ViewerForm = form;
+}
+
+void RefreshViewer()
+{
+    if (SceneSettings.ViewerWindowHandle != nullptr)
+        SceneSettings.ViewerWindowHandle->Invalidate();
+}
+
+void CloseViewer()
+{
+    if (SceneSettings.ViewerForm == nullptr)
+        throw Failure(VORN_NOTHING_OPEN, "no viewer is open");
+    SceneSettings.ViewerForm->CloseAndDestroy();
+}
+
+} // namespace vorn
