@@ -1,0 +1,198 @@
+"""The drawing primitives and the material: points from sequences or NumPy
+arrays, counts taken from them, each call raising the errors it reports."""
+from ._host import call
+from ._points import face, integer, point_array, triple, value_array
+from .constants import FILL, GLU_FILL, GLU_OUTSIDE
+
+# Counts and index limits are read as 16-bit signed numbers.
+_MOST_COUNTED = 32767
+
+
+def _count(count, available, what):
+    """count as given, or the number available; that one must fit the
+    16 bits the library reads, or the library would draw fewer than given."""
+    if count is not None:
+        return integer(count)
+    if available > _MOST_COUNTED:
+        raise ValueError(
+            "%s takes at most %d %s at once, not %d" % (what[0], _MOST_COUNTED, what[1], available)
+        )
+    return available
+
+
+def draw_quad_mesh(rows, columns, points, mode=FILL, index_limit=None):
+    """DrawQuadMesh: a grid of rows x columns points, given row by row, as
+    rows - 1 quad strips with facet normals. index_limit (default
+    rows x columns, which lights every quad) is the library's IndexLimit.
+    Raises VornError (INVALID_ARGUMENT when points holds fewer than
+    rows x columns)."""
+    rows, columns = integer(rows), integer(columns)
+    array, high, _owner = point_array(points)
+    if index_limit is None:
+        index_limit = _count(None, max(rows, 0) * max(columns, 0), ("DrawQuadMesh", "points"))
+    call("DrawQuadMesh", rows, columns, integer(index_limit), integer(mode), array, high)
+
+
+def draw_quad_strip(points, mode=FILL, count=None):
+    """DrawQuadStrip: the points (count of them, default all) as one quad
+    strip with facet normals."""
+    array, high, _owner = point_array(points)
+    count = _count(count, high + 1, ("DrawQuadStrip", "points"))
+    call("DrawQuadStrip", count, integer(mode), array, high)
+
+
+def draw_polygon(points, mode=FILL, count=None):
+    """DrawPolygon: the points as one quad strip, in pairs across the shape
+    (A, B, C, D make the quad A, B, D, C); no normal is sent."""
+    array, high, _owner = point_array(points)
+    count = _count(count, high + 1, ("DrawPolygon", "points"))
+    call("DrawPolygon", count, integer(mode), array, high)
+
+
+def draw_poly_line(points, count=None):
+    """DrawPolyLine: a connected line through the points."""
+    array, high, _owner = point_array(points)
+    count = _count(count, high + 1, ("DrawPolyLine", "points"))
+    call("DrawPolyLine", count, array, high)
+
+
+def draw_line_test(values, count=None):
+    """DrawLineTest: triangles from a flat run of doubles, vertex k being
+    values[k:k + 3]; count vertices (default: as many as the values hold,
+    len(values) - 2)."""
+    array, high, _owner = value_array(values)
+    count = _count(count, max(high - 1, 0), ("DrawLineTest", "vertices"))
+    call("DrawLineTest", count, array, high)
+
+
+def draw_face3(corners, offset=(0.0, 0.0, 0.0), mode=FILL):
+    """DrawFace3: a flat triangle of three corners relative to offset, with
+    one normal toward the side from which they run counterclockwise."""
+    call("DrawFace3", *triple(offset, "offset"), face(corners, 3), integer(mode))
+
+
+def draw_face4(corners, offset=(0.0, 0.0, 0.0), mode=FILL):
+    """DrawFace4: a flat polygon of four corners relative to offset, with
+    one normal from its first three corners."""
+    call("DrawFace4", *triple(offset, "offset"), face(corners, 4), integer(mode))
+
+
+def _placement(offset, angle, axis):
+    # The rotation acts after the translation: a point p lands at
+    # R * (p + offset).
+    return triple(offset, "offset") + (float(angle),) + triple(axis, "axis")
+
+
+def draw_sphere(
+    radius,
+    slices=24,
+    stacks=16,
+    *,
+    offset=(0.0, 0.0, 0.0),
+    angle=0.0,
+    axis=(0.0, 0.0, 1.0),
+    orientation=GLU_OUTSIDE,
+    style=GLU_FILL
+):
+    """DrawSphere: a GLU sphere around offset, then turned angle degrees
+    about axis through the origin."""
+    call(
+        "DrawSphere",
+        *_placement(offset, angle, axis),
+        float(radius),
+        integer(slices),
+        integer(stacks),
+        integer(orientation),
+        integer(style)
+    )
+
+
+def draw_cylinder(
+    base_radius,
+    top_radius,
+    height,
+    slices=24,
+    stacks=1,
+    *,
+    offset=(0.0, 0.0, 0.0),
+    angle=0.0,
+    axis=(0.0, 0.0, 1.0),
+    orientation=GLU_OUTSIDE,
+    style=GLU_FILL
+):
+    """DrawCylinder: a GLU cylinder along +Z from offset, without caps,
+    then turned angle degrees about axis through the origin."""
+    call(
+        "DrawCylinder",
+        *_placement(offset, angle, axis),
+        float(base_radius),
+        float(top_radius),
+        float(height),
+        integer(slices),
+        integer(stacks),
+        integer(orientation),
+        integer(style)
+    )
+
+
+def draw_disk(
+    inner_radius,
+    outer_radius,
+    slices=24,
+    loops=1,
+    *,
+    offset=(0.0, 0.0, 0.0),
+    angle=0.0,
+    axis=(0.0, 0.0, 1.0),
+    orientation=GLU_OUTSIDE,
+    style=GLU_FILL
+):
+    """DrawDisk: a GLU disk in the plane z = 0 around offset, then turned
+    angle degrees about axis through the origin."""
+    call(
+        "DrawDisk",
+        *_placement(offset, angle, axis),
+        float(inner_radius),
+        float(outer_radius),
+        integer(slices),
+        integer(loops),
+        integer(orientation),
+        integer(style)
+    )
+
+
+def draw_partial_disk(
+    inner_radius,
+    outer_radius,
+    start_angle,
+    sweep_angle,
+    slices=24,
+    loops=1,
+    *,
+    offset=(0.0, 0.0, 0.0),
+    angle=0.0,
+    axis=(0.0, 0.0, 1.0),
+    orientation=GLU_OUTSIDE,
+    style=GLU_FILL
+):
+    """DrawPartialDisk: a GLU partial disk (angles in degrees as GLU defines
+    them) around offset, then turned angle degrees about axis."""
+    call(
+        "DrawPartialDisk",
+        *_placement(offset, angle, axis),
+        float(inner_radius),
+        float(outer_radius),
+        integer(slices),
+        integer(loops),
+        float(start_angle),
+        float(sweep_angle),
+        integer(orientation),
+        integer(style)
+    )
+
+
+def draw_material(red, green, blue):
+    """DrawMaterial: the ambient and diffuse colour for what is drawn
+    afterwards, each component x 0.002 (500 is full). Given here in the
+    order red, green, blue; the C export takes red, blue, green."""
+    call("DrawMaterial", integer(red), integer(blue), integer(green))
