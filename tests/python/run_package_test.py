@@ -1,0 +1,66 @@
+"""Runs vornviewer_package_test.py against a library: with the package from
+its source folder, or (--venv) installed with pip into a fresh virtual
+environment the way python/README.md tells users to, offline.
+
+Usage: run_package_test.py LIBRARY PACKAGE_FOLDER WORK_FOLDER [--venv]"""
+import os
+import shutil
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def sanitizer_runtimes(library):
+    """The sanitizer runtimes the library is linked with: an interpreter not
+    built with them must load them before anything else."""
+    listing = subprocess.run(["ldd", library], capture_output=True, text=True).stdout
+    runtimes = []
+    for line in listing.splitlines():
+        name, _, rest = line.strip().partition(" => ")
+        if name.startswith(("libasan.", "libubsan.")) and rest:
+            runtimes.append(rest.split(" (")[0])
+    return runtimes
+
+
+def run(command, **keywords):
+    print("+ " + " ".join(command), flush=True)
+    subprocess.run(command, check=True, **keywords)
+
+
+def install(package, work):
+    """A fresh venv in work with the package installed; its interpreter."""
+    source = os.path.join(work, "source")
+    venv = os.path.join(work, "venv")
+    for folder in (source, venv):
+        shutil.rmtree(folder, ignore_errors=True)
+    # pip builds in the folder it installs from: a copy keeps the source clean.
+    shutil.copytree(package, source, ignore=shutil.ignore_patterns(
+        "build", "*.egg-info", "__pycache__", "libvornviewer.so*", "VornViewer.dll"))
+    run([sys.executable, "-m", "venv", "--system-site-packages", venv])
+    environment = dict(os.environ, PIP_DISABLE_PIP_VERSION_CHECK="1", PIP_NO_INPUT="1")
+    run([os.path.join(venv, "bin", "pip"), "install", "--no-build-isolation", "--no-index",
+         "./source"], cwd=work, env=environment)
+    return os.path.join(venv, "bin", "python")
+
+
+def main(library, package, work, *options):
+    os.makedirs(work, exist_ok=True)
+    environment = dict(os.environ, VORNVIEWER_LIBRARY=os.path.abspath(library))
+    test = [os.path.join(HERE, "vornviewer_package_test.py")]
+    if "--venv" in options:
+        interpreter = install(os.path.abspath(package), work)
+        test.append("--installed")
+        environment.pop("PYTHONPATH", None)
+    else:
+        interpreter = sys.executable
+        environment["PYTHONPATH"] = os.path.abspath(package)
+    runtimes = sanitizer_runtimes(library)
+    if runtimes:
+        environment["LD_PRELOAD"] = ":".join(runtimes)
+    # Run from the work folder, so that no source folder shadows the package.
+    return subprocess.run([interpreter] + test, env=environment, cwd=work).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
