@@ -1,6 +1,7 @@
 // The background editor and ShowBackgroundEditor.
 #include "dialogs/qt/background_editor.h"
 
+#include "dialogs/editor_tables.h"
 #include "dialogs/editors.h"
 #include "dialogs/value_scales.h"
 #include "platform/number_text.h"
@@ -12,13 +13,7 @@
 
 namespace vorn {
 
-TfrmBackGroundEditor::TfrmBackGroundEditor()
-    : ColourBarsForm("frmBackGroundEditor", QStringLiteral("Background Color"), QSize(209, 247),
-                     ColourBarsLayout{8, 168, 184, 216, 8, 72, 134})
-{
-    SetTabOrder({ScrollBar1, ScrollBar2, ScrollBar3, Edit4, Edit5, Edit6, cmdOK, cmdCancel,
-                 cmdWhite, cmdBlack, cmdGray});
-}
+TfrmBackGroundEditor::TfrmBackGroundEditor() : ColourBarsForm(BackgroundEditorTable) {}
 
 void TfrmBackGroundEditor::FillFromSettings()
 {

@@ -11,39 +11,14 @@
 
 namespace vorn {
 
-ColourBarsForm::ColourBarsForm(const char *objectName, const QString &caption, QSize clientSize,
-                               const ColourBarsLayout &layout)
-    : EditorForm(objectName, caption, clientSize, Placement::DesktopCentre)
+ColourBarsForm::ColourBarsForm(const FormSpec &table)
+    : EditorForm(table), ScrollBar1(Control<QScrollBar>("ScrollBar1")),
+      ScrollBar2(Control<QScrollBar>("ScrollBar2")), ScrollBar3(Control<QScrollBar>("ScrollBar3")),
+      Edit4(Control<QLineEdit>("Edit4")), Edit5(Control<QLineEdit>("Edit5")),
+      Edit6(Control<QLineEdit>("Edit6")), cmdOK(Control<QPushButton>("cmdOK")),
+      cmdCancel(Control<QPushButton>("cmdCancel")), cmdWhite(Control<QPushButton>("cmdWhite")),
+      cmdGray(Control<QPushButton>("cmdGray")), cmdBlack(Control<QPushButton>("cmdBlack"))
 {
-    MakeLabel(this, "Label4", QStringLiteral("Red"), QRect(8, layout.labelsTop, 20, 13));
-    MakeLabel(this, "Label5", QStringLiteral("Green"), QRect(56, layout.labelsTop, 29, 13));
-    MakeLabel(this, "Label6", QStringLiteral("Blue"), QRect(104, layout.labelsTop, 21, 13));
-
-    const auto bar = [&](const char *name, int left) {
-        return MakeScrollBar(this, name, Qt::Vertical, QRect(left, layout.barsTop, 16, 150), 0,
-                             ColourBarMax);
-    };
-    ScrollBar1 = bar("ScrollBar1", 9);
-    ScrollBar2 = bar("ScrollBar2", 57);
-    ScrollBar3 = bar("ScrollBar3", 105);
-
-    const auto edit = [&](const char *name, int left) {
-        return MakeEdit(this, name, QRect(left, layout.editsTop, 40, 21), QString());
-    };
-    Edit4 = edit("Edit4", 8);
-    Edit5 = edit("Edit5", 56);
-    Edit6 = edit("Edit6", 104);
-
-    cmdOK = MakeButton(this, "cmdOK", QStringLiteral("OK"), QRect(8, layout.buttonsTop, 65, 25));
-    cmdCancel = MakeButton(this, "cmdCancel", QStringLiteral("Cancel"),
-                           QRect(80, layout.buttonsTop, 65, 25));
-    cmdWhite =
-        MakeButton(this, "cmdWhite", QStringLiteral("White"), QRect(128, layout.whiteTop, 75, 25));
-    cmdGray =
-        MakeButton(this, "cmdGray", QStringLiteral("Gray"), QRect(128, layout.grayTop, 75, 25));
-    cmdBlack =
-        MakeButton(this, "cmdBlack", QStringLiteral("Black"), QRect(128, layout.blackTop, 75, 25));
-
     Bind(ScrollBar1, &QScrollBar::valueChanged, [this] { ScrollBar1Change(); });
     Bind(ScrollBar2, &QScrollBar::valueChanged, [this] { ScrollBar2Change(); });
     Bind(ScrollBar3, &QScrollBar::valueChanged, [this] { ScrollBar3Change(); });
@@ -55,8 +30,6 @@ ColourBarsForm::ColourBarsForm(const char *objectName, const QString &caption, Q
     Bind(cmdWhite, &QPushButton::clicked, [this] { cmdWhiteClick(); });
     Bind(cmdGray, &QPushButton::clicked, [this] { cmdGrayClick(); });
     Bind(cmdBlack, &QPushButton::clicked, [this] { cmdBlackClick(); });
-
-    ScrollBar1->setFocus();
 }
 
 void ColourBarsForm::FillColours(const std::array<int, 3> &positions)

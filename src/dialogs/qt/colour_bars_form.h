@@ -13,18 +13,6 @@ class QScrollBar;
 
 namespace vorn {
 
-// Where a form puts the colour controls: the tops, in pixels, of each row.
-// The columns are the same on both forms.
-struct ColourBarsLayout {
-    int barsTop;
-    int labelsTop;
-    int editsTop;
-    int buttonsTop; // OK and Cancel
-    int whiteTop;
-    int grayTop;
-    int blackTop;
-};
-
 class ColourBarsForm : public EditorForm {
     Q_OBJECT
 
@@ -54,8 +42,8 @@ class ColourBarsForm : public EditorForm {
     virtual void cmdOKClick() = 0;
 
   protected:
-    ColourBarsForm(const char *objectName, const QString &caption, QSize clientSize,
-                   const ColourBarsLayout &layout);
+    // The form of table, which holds the colour controls under these names.
+    explicit ColourBarsForm(const FormSpec &table);
 
     std::array<QScrollBar *, 3> ColourBars() const { return {ScrollBar1, ScrollBar2, ScrollBar3}; }
     std::array<QLineEdit *, 3> ColourEdits() const { return {Edit4, Edit5, Edit6}; }

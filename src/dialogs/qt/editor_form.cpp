@@ -1,9 +1,10 @@
-// The shared form set-up of the editors: border, font, modality, placement
-// and the pixel-placed controls.
+// The shared form set-up of the editors: border, font, modality, placement,
+// and the widgets a control table describes.
 #include "dialogs/qt/editor_form.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,9 +18,65 @@
 namespace vorn {
 namespace {
 
-template <class Widget> Widget *Placed(Widget *widget, const char *name, const QRect &geometry)
+QPushButton *MakeButton(const ControlSpec &spec, QWidget *parent)
 {
-    widget->setObjectName(QString::fromLatin1(name));
+    auto *button = new QPushButton(QString::fromLatin1(spec.text), parent);
+    // Qt would make an auto-default button the default when the form shows
+    // or the button is focused, and Enter in an edit box would press it.
+    // keyPressEvent gives Enter to the focused button instead.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QScrollBar *MakeScrollBar(const ControlSpec &spec, QWidget *parent)
+{
+    const bool horizontal = spec.kind == ControlKind::HorizontalScrollBar;
+    auto *bar = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, parent);
+    bar->setRange(spec.range.min, spec.range.max);
+    bar->setSingleStep(spec.range.lineStep);
+    // Qt's page step is both the trough-click step and the thumb's share of
+    // the trough; the trough step (1) also gives the smallest thumb, as the
+    // table's page size of 0 asks.
+    bar->setPageStep(std::max(spec.range.troughStep, spec.range.pageSize));
+    bar->setValue(spec.range.min);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    // Left and Up move towards the minimum on both orientations.
+    if (horizontal)
+        bar->setInvertedControls(false);
+    return bar;
+}
+
+// The widget of one table row, placed at its pixel rectangle in parent.
+QWidget *MakeControl(const ControlSpec &spec, QWidget *parent)
+{
+    const QString text = QString::fromLatin1(spec.text);
+    QRect geometry(spec.left, spec.top, spec.width, spec.height);
+    QWidget *widget = nullptr;
+    switch (spec.kind) {
+    case ControlKind::PushButton:
+        widget = MakeButton(spec, parent);
+        break;
+    case ControlKind::GroupBox:
+        widget = new QGroupBox(text, parent);
+        break;
+    case ControlKind::Label: {
+        auto *label = new QLabel(text, parent);
+        // Sized to their text like the toolkit's self-sizing labels: never
+        // narrower than the table asks, but wide enough for the caption in
+        // the font at hand.
+        geometry.setWidth(std::max(geometry.width(), label->sizeHint().width()));
+        widget = label;
+        break;
+    }
+    case ControlKind::Edit:
+        widget = new QLineEdit(text, parent);
+        break;
+    case ControlKind::HorizontalScrollBar:
+    case ControlKind::VerticalScrollBar:
+        widget = MakeScrollBar(spec, parent);
+        break;
+    }
+    widget->setObjectName(QString::fromLatin1(spec.name));
     widget->setGeometry(geometry);
     return widget;
 }
@@ -32,27 +89,44 @@ bool EditorFormsCanShow()
     return app != nullptr && QThread::currentThread() == app->thread();
 }
 
-EditorForm::EditorForm(const char *objectName, const QString &caption, QSize clientSize,
-                       Placement placement)
+EditorForm::EditorForm(const FormSpec &table)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_placement(placement)
+      m_placement(table.placement)
 {
-    setObjectName(QString::fromLatin1(objectName));
-    setWindowTitle(caption);
+    setObjectName(QString::fromLatin1(table.objectName));
+    setWindowTitle(QString::fromLatin1(table.caption));
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(clientSize);
-    // The controls are laid out in pixels for an 11-pixel sans.
-    QFont font(QStringLiteral("Sans Serif"));
+    setFixedSize(table.clientWidth, table.clientHeight);
+    // The controls are laid out in pixels for the table's font; where it is
+    // missing, a sans of the same height takes its place.
+    QFont font(QString::fromLatin1(table.font.family));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    font.setPixelSize(table.font.pixelHeight);
     setFont(font);
+
+    // Tab order walks a group box's contents right after the box, so each
+    // box exists before the controls inside it.
+    QHash<QString, QWidget *> made;
+    QWidget *previous = nullptr;
+    for (const ControlSpec *spec : InTabOrder(table)) {
+        QWidget *parent =
+            spec->parent == nullptr ? this : made.value(QString::fromLatin1(spec->parent));
+        QWidget *widget = MakeControl(*spec, parent);
+        made.insert(widget->objectName(), widget);
+        if (!TakesFocus(spec->kind))
+            continue;
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    made.value(QString::fromLatin1(table.firstFocus))->setFocus();
 }
 
 void EditorForm::ShowModal()
 {
     QRect area;
-    if (m_placement == Placement::ScreenCentre) {
+    if (m_placement == FormPlacement::ScreenCentre) {
         if (QScreen *primary = QGuiApplication::primaryScreen())
             area = primary->geometry();
     } else {
@@ -76,87 +150,6 @@ void EditorForm::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-QPushButton *EditorForm::MakeButton(QWidget *parent, const char *name, const QString &caption,
-                                    const QRect &geometry)
-{
-    auto *button = Placed(new QPushButton(caption, parent), name, geometry);
-    // Qt would make an auto-default button the default when the form shows
-    // or the button is focused, and Enter in an edit box would press it.
-    // keyPressEvent gives Enter to the focused button instead.
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLineEdit *EditorForm::MakeEdit(QWidget *parent, const char *name, const QRect &geometry,
-                                const QString &text)
-{
-    return Placed(new QLineEdit(text, parent), name, geometry);
-}
-
-QLabel *EditorForm::MakeLabel(QWidget *parent, const char *name, const QString &caption,
-                              const QRect &geometry)
-{
-    auto *label = new QLabel(caption, parent);
-    // Sized to their text like the toolkit's self-sizing labels: never
-    // narrower than the layout asks, but wide enough for the caption in the
-    // font at hand.
-    const int width = std::max(geometry.width(), label->sizeHint().width());
-    return Placed(label, name, QRect(geometry.topLeft(), QSize(width, geometry.height())));
-}
-
-QGroupBox *EditorForm::MakeGroupBox(QWidget *parent, const char *name, const QString &caption,
-                                    const QRect &geometry)
-{
-    return Placed(new QGroupBox(caption, parent), name, geometry);
-}
-
-QScrollBar *EditorForm::MakeScrollBar(QWidget *parent, const char *name,
-                                      Qt::Orientation orientation, const QRect &geometry, int min,
-                                      int max)
-{
-    auto *bar = Placed(new QScrollBar(orientation, parent), name, geometry);
-    bar->setRange(min, max);
-    bar->setSingleStep(1);
-    // Qt's page step is both the trough-click step and the thumb's share of
-    // the trough; 1 gives the smallest thumb, as a page size of 0 would.
-    bar->setPageStep(1);
-    bar->setValue(min);
-    bar->setFocusPolicy(Qt::StrongFocus);
-    // Left and Up move towards the minimum on both orientations.
-    if (orientation == Qt::Horizontal)
-        bar->setInvertedControls(false);
-    return bar;
-}
-
-std::array<QLineEdit *, 3> EditorForm::MakePointGroup(QWidget *parent, const char *name,
-                                                      const QString &caption, const QRect &geometry,
-                                                      int firstNumber, int editWidth)
-{
-    QGroupBox *box = MakeGroupBox(parent, name, caption, geometry);
-    const char *const axes[] = {"X", "Y", "Z"};
-    std::array<QLineEdit *, 3> edits{};
-    for (int row = 0; row < 3; ++row) {
-        const int top = 16 + 24 * row;
-        const QByteArray number = QByteArray::number(firstNumber + row);
-        MakeLabel(box, ("Label" + number).constData(), QString::fromLatin1(axes[row]),
-                  QRect(8, top, 7, 13));
-        const QByteArray editName = "Edit" + number;
-        edits[row] = MakeEdit(box, editName.constData(), QRect(32, top, editWidth, 21),
-                              QString::fromLatin1(editName));
-    }
-    return edits;
-}
-
-void EditorForm::SetTabOrder(std::initializer_list<QWidget *> chain)
-{
-    QWidget *previous = nullptr;
-    for (QWidget *widget : chain) {
-        if (previous != nullptr)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
 }
 
 } // namespace vorn

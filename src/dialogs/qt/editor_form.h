@@ -1,20 +1,16 @@
-// What the three settings editors share: a fixed-border modal form with the
-// small dialog font, placed when shown, whose controls are laid out in
-// pixels and whose event handlers all run through the error box helper.
+// What the three settings editors share: a fixed-border modal form built
+// from its control table (the small dialog font, pixel-placed controls,
+// tab order, first focus), placed when shown, whose event handlers all run
+// through the error box helper.
 #pragma once
 
+#include "dialogs/control_table.h"
 #include "platform/qt/error_box.h"
 
 #include <QDialog>
 
-#include <array>
-#include <initializer_list>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollBar;
+#include <stdexcept>
+#include <string>
 
 namespace vorn {
 
@@ -22,15 +18,9 @@ class EditorForm : public QDialog {
     Q_OBJECT
 
   public:
-    enum class Placement {
-        ScreenCentre,  // centred on the primary screen
-        DesktopCentre, // centred on the union of all screens
-    };
-
-    // A form with no owner, application-modal, not resizable, with no
-    // minimize or maximize box; clientSize in pixels.
-    EditorForm(const char *objectName, const QString &caption, QSize clientSize,
-               Placement placement);
+    // The form of table with all its controls, with no owner,
+    // application-modal, not resizable, with no minimize or maximize box.
+    explicit EditorForm(const FormSpec &table);
 
     // Places the form and runs it modally; returns when it has closed.
     void ShowModal();
@@ -48,31 +38,17 @@ class EditorForm : public QDialog {
         connect(sender, signal, this, [handler] { platform::RunEventHandler(handler); });
     }
 
-    // Controls at a pixel rectangle of parent (left, top, width, height);
-    // a label widens to its caption where the font needs more room.
-    static QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption,
-                                   const QRect &geometry);
-    static QLineEdit *MakeEdit(QWidget *parent, const char *name, const QRect &geometry,
-                               const QString &text);
-    static QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption,
-                             const QRect &geometry);
-    static QGroupBox *MakeGroupBox(QWidget *parent, const char *name, const QString &caption,
-                                   const QRect &geometry);
-    // Range min..max, steps of 1 for arrows and trough clicks, at min.
-    static QScrollBar *MakeScrollBar(QWidget *parent, const char *name, Qt::Orientation orientation,
-                                     const QRect &geometry, int min, int max);
-
-    // A group box of three rows "X", "Y", "Z": labels LabelN.. and edit boxes
-    // EditN.., N = firstNumber, holding their names as placeholder texts.
-    static std::array<QLineEdit *, 3> MakePointGroup(QWidget *parent, const char *name,
-                                                     const QString &caption, const QRect &geometry,
-                                                     int firstNumber, int editWidth);
-
-    // The keyboard focus order, first to last.
-    static void SetTabOrder(std::initializer_list<QWidget *> chain);
+    // The control the table names name, as the widget type it was made as.
+    template <class Widget> Widget *Control(const char *name) const
+    {
+        auto *widget = findChild<Widget *>(QString::fromLatin1(name));
+        if (widget == nullptr)
+            throw std::logic_error(std::string("editor form has no control ") + name);
+        return widget;
+    }
 
   private:
-    Placement m_placement;
+    FormPlacement m_placement;
 };
 
 // True when the process has a widgets application on this thread to show

@@ -2,6 +2,7 @@
 // of the ambient colour and the vector, are never read or written here.
 #include "dialogs/qt/light_editor.h"
 
+#include "dialogs/editor_tables.h"
 #include "dialogs/editors.h"
 #include "dialogs/value_scales.h"
 #include "platform/number_text.h"
@@ -18,16 +19,9 @@ using platform::TextToFloat;
 using platform::TextToInt;
 
 TfrmLightEditor::TfrmLightEditor()
-    : ColourBarsForm("frmLightEditor", QStringLiteral("Light Editor"), QSize(211, 349),
-                     ColourBarsLayout{112, 272, 288, 320, 112, 176, 240})
+    : ColourBarsForm(LightEditorTable), Edit1(Control<QLineEdit>("Edit1")),
+      Edit2(Control<QLineEdit>("Edit2")), Edit3(Control<QLineEdit>("Edit3"))
 {
-    const auto vector = MakePointGroup(this, "GroupBox1", QStringLiteral("Light Vector"),
-                                       QRect(8, 8, 113, 97), 1, 73);
-    Edit1 = vector[0];
-    Edit2 = vector[1];
-    Edit3 = vector[2];
-    SetTabOrder({ScrollBar1, ScrollBar2, ScrollBar3, Edit4, Edit5, Edit6, cmdOK, cmdCancel, Edit1,
-                 Edit2, Edit3, cmdWhite, cmdBlack, cmdGray});
 }
 
 void TfrmLightEditor::FillFromSettings()
