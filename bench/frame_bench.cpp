@@ -1,7 +1,9 @@
-// One frame of the viewer against the same frame issued directly: clear,
-// state, lighting, camera, the replay of names 0..30000 (directly: 30001
-// glCallList calls), flush, finish and swap. Reports milliseconds per frame
-// and the ratio library / direct.
+// One frame of the viewer, painted through its own paint event, against the
+// same frame issued directly in the viewer's context: clear, state,
+// lighting, camera, one glCallLists over the names 0..30000, flush, finish
+// and swap. Reports milliseconds per frame and the ratio library / direct.
+// host_frame_bench measures the frame as a host drives it instead.
+#include "direct_gl.h"
 #include "scene/scene_settings.h"
 #include "viewer/qt/viewer_window.h"
 
@@ -46,37 +48,13 @@ void DirectFrame(vorn::TfrmVornOpenGL *form)
 {
     const vorn::SceneSettingsRecord &s = vorn::SceneSettings;
     QCoreApplication::processEvents();
-    glClearColor(static_cast<float>(s.BackgroundColor[0] * 0.004),
-                 static_cast<float>(s.BackgroundColor[1] * 0.004),
-                 static_cast<float>(s.BackgroundColor[2] * 0.004), 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glShadeModel(GL_SMOOTH);
-    glRenderMode(GL_RENDER);
-    glEnable(GL_NORMALIZE);
-    glEnable(GL_DEPTH_TEST);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 0);
-    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 0);
-    glEnable(GL_LIGHTING);
-    glDisable(GL_LIGHT1);
-    glDisable(GL_LIGHT2);
-    glDisable(GL_LIGHT3);
-    glEnable(GL_LIGHT0);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, s.LightAmbient);
-    glLightfv(GL_LIGHT0, GL_POSITION, s.LightVector);
-    gluLookAt(s.StationPoint.X, s.StationPoint.Y, s.StationPoint.Z, s.ViewPoint.X, s.ViewPoint.Y,
-              s.ViewPoint.Z, 0, 0, 1);
-    glPushMatrix();
-    for (GLuint id = 0; id <= 30000; ++id)
-        glCallList(id);
-    glFlush();
-    glPopMatrix();
-    glFinish();
+    bench::DirectFrame({{bench::BackgroundComponent(s.BackgroundColor[0]),
+                         bench::BackgroundComponent(s.BackgroundColor[1]),
+                         bench::BackgroundComponent(s.BackgroundColor[2])},
+                        s.LightAmbient,
+                        s.LightVector,
+                        s.StationPoint,
+                        s.ViewPoint});
     form->renderContext()->swapBuffers(form);
 }
 

@@ -1,0 +1,287 @@
+// Frames as a host sees them: this program drives libvornviewer only through
+// its C exports, as any host does (OpenGLViewport, the primitives, then a
+// loop of RefreshView(); VornProcessMessages();), and counts the frames that
+// really completed. Against it runs raw_frame_oracle, a plain Xlib + GLX
+// program drawing the same frame in its own window; rounds alternate
+// library, oracle, library, ... and each scene reports the median ratio of
+// milliseconds per frame, library / oracle, over the rounds.
+//
+// Counting frames. Before each frame the host sets one of two background
+// reds; after each RefreshView + VornProcessMessages pair it reads the
+// context's clear colour (glGetFloatv(GL_COLOR_CLEAR_VALUE), a state query:
+// no round trip, no pipeline stall). The viewer's context stays current on
+// the GUI thread, and a paint sets the clear colour, draws, finishes and
+// swaps inside one handler, so once the new red shows, that frame's swap has
+// been issued. A pair that did not paint (the repaint still waits for its
+// turn) is counted and the pair repeated: the time per frame is the host's
+// wall time per completed frame, and "pairs/frame" says how many pairs one
+// frame took. The oracle makes the same query after each of its frames.
+//
+// Fairness. The oracle is a separate process, so neither GL context is
+// switched under the other's feet. It asks for the viewer's buffer sizes,
+// opens its window over the viewer's, with the viewer's client size, and
+// builds the projection for the viewer's viewport. Each side raises its
+// window for its round (no clipped swaps), replays the same display lists
+// with one glCallLists over the names 0..30000 (the reserved empty lists
+// included), and finishes each frame with glFinish and a swap. The
+// frame-count of a round comes from a warm-up frame, so a round takes about
+// half a second. After the rounds both sides' pictures are read back and
+// compared, so a difference in the GL work would show as "differ".
+//
+// Usage: bash scripts/with-xvfb build/bench/host_frame_bench [ROUNDS]
+// (5 rounds by default).
+#include "bench_scenes.h"
+#include "direct_gl.h"
+#include "oracle_process.h"
+#include "vornviewer.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Round {
+    double ms;            // per completed frame
+    double pairsPerFrame; // RefreshView + VornProcessMessages pairs per frame
+};
+
+// Frames completed on the library side; the background alternates so each
+// paint changes the clear colour.
+class LibraryFrames {
+  public:
+    // Runs pairs until frames paints completed; false when the viewer stopped
+    // painting (no frame within two seconds).
+    bool Run(int frames, Round &round)
+    {
+        long pairs = 0;
+        const auto start = Clock::now();
+        auto last = start;
+        GLfloat clear[4];
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+        SetNextBackground(clear[0]);
+        for (int done = 0; done < frames;) {
+            RefreshView();
+            VornProcessMessages();
+            ++pairs;
+            glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+            if (clear[0] == m_expected) {
+                ++done;
+                SetNextBackground(clear[0]);
+                last = Clock::now();
+            } else if ((pairs & 255) == 0 && Clock::now() - last > std::chrono::seconds(2)) {
+                return false;
+            }
+        }
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        round = {ms / frames, double(pairs) / frames};
+        return true;
+    }
+
+  private:
+    // The red that the clear colour does not show yet.
+    void SetNextBackground(GLfloat currentRed)
+    {
+        int red = bench::BackgroundRed[0];
+        if (bench::BackgroundComponent(red) == currentRed)
+            red = bench::BackgroundRed[1];
+        SetBackground(red, bench::BackgroundGreenBlue, bench::BackgroundGreenBlue);
+        m_expected = bench::BackgroundComponent(red);
+    }
+
+    float m_expected = -1;
+};
+
+void RecordScene(const bench::Scene &scene, int previousCount)
+{
+    for (int id = 1; id <= scene.Count; ++id) {
+        StartObject(id);
+        if (scene.Kind == bench::SceneKind::QuadMeshes) {
+            const std::vector<VornPoint3D> points = bench::MeshPoints(id - 1);
+            const int count = bench::MeshRows * bench::MeshColumns;
+            DrawQuadMesh(bench::MeshRows, bench::MeshColumns, count, VORN_FILL, points.data(),
+                         count - 1);
+        } else {
+            const VornPoint3D c = bench::SphereCentre(id - 1);
+            DrawSphere(c.X, c.Y, c.Z, 0, 0, 0, 1, bench::SphereRadius, bench::SphereSlices,
+                       bench::SphereStacks, VORN_GLU_OUTSIDE, VORN_GLU_FILL);
+        }
+        EndObject();
+    }
+    // The previous scene's objects beyond this one become empty again, as
+    // the reserved ids are.
+    for (int id = scene.Count + 1; id <= previousCount; ++id) {
+        StartObject(id);
+        EndObject();
+    }
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+bool AskNumber(bench::OracleProcess &oracle, const std::string &command, double &value)
+{
+    std::string answer;
+    if (!oracle.Ask(command, answer))
+        return false;
+    char *end = nullptr;
+    value = std::strtod(answer.c_str(), &end);
+    return end != answer.c_str();
+}
+
+// The pixels of both windows as displayed: "identical", or how many differ.
+std::string ComparePictures(bench::OracleProcess &oracle, LibraryFrames &library, int width,
+                            int height)
+{
+    // The oracle's last round left the viewer on top; two frames repaint it.
+    Round unused;
+    if (!library.Run(2, unused))
+        return "no frame";
+    std::vector<unsigned char> mine(static_cast<size_t>(width) * height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_FRONT);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, mine.data());
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+
+    std::string answer;
+    if (!oracle.Ask("capture", answer))
+        return "no oracle";
+    std::istringstream header(answer);
+    std::string word;
+    int w = 0, h = 0;
+    header >> word >> w >> h;
+    if (word != "image" || w <= 0 || h <= 0)
+        return "no picture";
+    std::vector<unsigned char> theirs(static_cast<size_t>(w) * h * 3);
+    if (!oracle.ReadBytes(theirs.data(), theirs.size()))
+        return "no picture";
+    if (w != width || h != height)
+        return "sizes differ";
+    long differing = 0;
+    for (size_t i = 0; i < mine.size(); i += 3)
+        differing +=
+            mine[i] != theirs[i] || mine[i + 1] != theirs[i + 1] || mine[i + 2] != theirs[i + 2];
+    return differing == 0 ? "identical" : std::to_string(differing) + " px differ";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+    // Started before the viewer, so the fork copies no GUI threads.
+    bench::OracleProcess oracle;
+    if (!oracle.Start("raw_frame_oracle")) {
+        std::fprintf(stderr, "host_frame_bench: cannot start raw_frame_oracle\n");
+        return 1;
+    }
+
+    OpenGLViewport(0);
+    const char *text = nullptr;
+    if (VornGetError(&text) != VORN_NO_ERROR) {
+        std::fprintf(stderr, "host_frame_bench: cannot open the viewer: %s\n", text);
+        return 1;
+    }
+    SetDrawMode(VORN_COMPILE);
+    SetStationPoint(bench::StationPoint.X, bench::StationPoint.Y, bench::StationPoint.Z);
+    SetViewPoint(bench::ViewPoint.X, bench::ViewPoint.Y, bench::ViewPoint.Z);
+    LibraryFrames library;
+    Round first;
+    if (!library.Run(3, first)) {
+        std::fprintf(stderr, "host_frame_bench: the viewer does not paint\n");
+        return 1;
+    }
+
+    // The viewer's buffers and viewport, for the oracle's window.
+    GLint bits[6], viewport[4];
+    const GLenum names[6] = {GL_RED_BITS,   GL_GREEN_BITS, GL_BLUE_BITS,
+                             GL_ALPHA_BITS, GL_DEPTH_BITS, GL_STENCIL_BITS};
+    for (int k = 0; k < 6; ++k)
+        glGetIntegerv(names[k], &bits[k]);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    std::ostringstream window;
+    window << "window";
+    for (GLint b : bits)
+        window << ' ' << b;
+    window << ' ' << viewport[2] << ' ' << viewport[3];
+    std::string answer;
+    int clientWidth = 0, clientHeight = 0;
+    std::string oracleBits;
+    if (!oracle.Ask(window.str(), answer) || answer.compare(0, 3, "ok ") != 0) {
+        std::fprintf(stderr, "host_frame_bench: oracle: %s\n", answer.c_str());
+        return 1;
+    }
+    std::istringstream got(answer.substr(3));
+    got >> clientWidth >> clientHeight;
+    std::getline(got >> std::ws, oracleBits);
+
+    const char *idle = std::getenv("QT_QPA_UPDATE_IDLE_TIME");
+    std::printf("host-driven frames, %d rounds; QT_QPA_UPDATE_IDLE_TIME=%s\n", rounds,
+                idle != nullptr ? idle : "(unset)");
+    std::printf("client %dx%d, viewport %dx%d; R G B A depth stencil bits: library %d %d %d %d "
+                "%d %d, oracle %s\n",
+                clientWidth, clientHeight, viewport[2], viewport[3], bits[0], bits[1], bits[2],
+                bits[3], bits[4], bits[5], oracleBits.c_str());
+    std::printf("%-20s %6s %11s %11s %11s %13s %15s  %s\n", "scene", "frames", "library ms",
+                "oracle ms", "pairs/frame", "median ratio", "ratio range", "picture");
+
+    int previousCount = 0;
+    for (const bench::Scene &scene : bench::FrameScenes()) {
+        RecordScene(scene, previousCount);
+        previousCount = scene.Count;
+        if (!oracle.Ask(std::string("scene ") + scene.Name, answer) || answer != "ok") {
+            std::fprintf(stderr, "host_frame_bench: oracle: %s\n", answer.c_str());
+            return 1;
+        }
+        // Warm-up on both sides; the oracle's frame time sets the round's
+        // frame count.
+        Round warm;
+        double oracleMs = 0;
+        if (!library.Run(2, warm) || !AskNumber(oracle, "frames 2", oracleMs)) {
+            std::fprintf(stderr, "host_frame_bench: no frames for %s\n", scene.Name);
+            return 1;
+        }
+        const int frames =
+            std::clamp(static_cast<int>(std::ceil(500.0 / std::max(oracleMs, 0.01))), 3, 2000);
+
+        std::vector<double> libraryMs, oracleMsPerRound, pairs, ratios;
+        for (int r = 0; r < rounds; ++r) {
+            Round lib;
+            double orc = 0;
+            if (!library.Run(frames, lib) ||
+                !AskNumber(oracle, "frames " + std::to_string(frames), orc) || orc <= 0) {
+                std::fprintf(stderr, "host_frame_bench: a round of %s failed\n", scene.Name);
+                return 1;
+            }
+            libraryMs.push_back(lib.ms);
+            oracleMsPerRound.push_back(orc);
+            pairs.push_back(lib.pairsPerFrame);
+            ratios.push_back(lib.ms / orc);
+        }
+        const std::string picture = ComparePictures(oracle, library, clientWidth, clientHeight);
+        const auto range = std::minmax_element(ratios.begin(), ratios.end());
+        char spread[32];
+        std::snprintf(spread, sizeof spread, "%.3f..%.3f", *range.first, *range.second);
+        std::printf("%-20s %6d %11.3f %11.3f %11.2f %13.3f %15s  %s\n", scene.Name, frames,
+                    Median(libraryMs), Median(oracleMsPerRound), Median(pairs), Median(ratios),
+                    spread, picture.c_str());
+        std::fflush(stdout);
+    }
+    CloseGLViewPort();
+    return 0;
+}
