@@ -1,9 +1,7 @@
-// The general number format and the strict readers. Digits come from
+// The general number format and the strict readers, on UTF-8 text. Digits come from
 // std::to_chars / std::from_chars, which ignore the C locale a host may have
 // set; the separator is always the one passed in.
 #include "platform/number_text.h"
-
-#include <QLocale>
 
 #include <charconv>
 #include <cmath>
@@ -20,19 +18,19 @@ constexpr int SignificantDigits = 15;
 // either way.
 constexpr int ExponentLimit = 100000;
 
-ConversionError NotAFloat(const QString &text)
+ConversionError NotAFloat(const std::string &text)
 {
-    return ConversionError("'" + text.toStdString() + "' is not a valid floating point value");
+    return ConversionError("'" + text + "' is not a valid floating point value");
 }
 
-ConversionError NotAnInteger(const QString &text)
+ConversionError NotAnInteger(const std::string &text)
 {
-    return ConversionError("'" + text.toStdString() + "' is not a valid integer value");
+    return ConversionError("'" + text + "' is not a valid integer value");
 }
 
-bool IsDigit(QChar c)
+bool IsDigit(char c)
 {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    return c >= '0' && c <= '9';
 }
 
 // A finite, nonzero value as its significant digits (trailing zeros
@@ -69,57 +67,52 @@ DecimalDigits ToDecimalDigits(double value)
 
 } // namespace
 
-QString DecimalSeparator()
-{
-    return QLocale().decimalPoint();
-}
-
-QString FloatToText(double value, const QString &separator)
+std::string FloatToText(double value, const std::string &separator)
 {
     if (std::isnan(value))
-        return QStringLiteral("NAN");
+        return "NAN";
     if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+        return value < 0 ? "-INF" : "INF";
     if (value == 0)
-        return QStringLiteral("0");
+        return "0";
 
     const DecimalDigits d = ToDecimalDigits(value);
-    const QString digits = QString::fromLatin1(d.digits.data(), int(d.digits.size()));
+    const std::string &digits = d.digits;
     const int count = int(digits.size());
-    QString text = d.negative ? QStringLiteral("-") : QString();
+    std::string text = d.negative ? "-" : "";
 
     if (d.exponent < -3 || d.exponent > SignificantDigits) {
-        text += digits.at(0);
+        text += digits[0];
         if (count > 1)
-            text += separator + digits.mid(1);
-        text += QLatin1Char('E') + QString::number(d.exponent - 1);
+            text += separator + digits.substr(1);
+        text += 'E' + std::to_string(d.exponent - 1);
     } else if (d.exponent <= 0) {
-        text += QLatin1Char('0') + separator + QString(-d.exponent, QLatin1Char('0')) + digits;
+        text += '0' + separator + std::string(-d.exponent, '0') + digits;
     } else if (count <= d.exponent) {
-        text += digits + QString(d.exponent - count, QLatin1Char('0'));
+        text += digits + std::string(d.exponent - count, '0');
     } else {
-        text += digits.left(d.exponent) + separator + digits.mid(d.exponent);
+        text += digits.substr(0, d.exponent) + separator + digits.substr(d.exponent);
     }
     return text;
 }
 
-QString FloatToText(double value)
+std::string FloatToText(double value)
 {
     return FloatToText(value, DecimalSeparator());
 }
 
-QString IntToText(int value)
+std::string IntToText(int value)
 {
-    return QString::number(value);
+    return std::to_string(value);
 }
 
-double TextToFloat(const QString &text, const QString &separator)
+double TextToFloat(const std::string &text, const std::string &separator)
 {
     int begin = 0;
     int end = int(text.size());
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
+    while (begin < end && text[begin] == ' ')
         ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+    while (end > begin && text[end - 1] == ' ')
         --end;
 
     // The number in the form from_chars reads: no plus sign, '.' as the
@@ -127,46 +120,47 @@ double TextToFloat(const QString &text, const QString &separator)
     // tells an overflow from an underflow.
     std::string plain;
     int i = begin;
-    if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
-        if (text.at(i) == QLatin1Char('-'))
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
             plain += '-';
         ++i;
     }
     int mantissaDigits = 0;
     bool nonzeroSeen = false;
     long magnitude = 0;
-    for (; i < end && IsDigit(text.at(i)); ++i, ++mantissaDigits) {
-        plain += char(text.at(i).unicode());
-        nonzeroSeen = nonzeroSeen || text.at(i) != QLatin1Char('0');
+    for (; i < end && IsDigit(text[i]); ++i, ++mantissaDigits) {
+        plain += text[i];
+        nonzeroSeen = nonzeroSeen || text[i] != '0';
         if (nonzeroSeen)
             ++magnitude;
     }
-    if (!separator.isEmpty() && QStringView(text).mid(i, end - i).startsWith(separator)) {
+    if (!separator.empty() && i + int(separator.size()) <= end &&
+        text.compare(i, separator.size(), separator) == 0) {
         plain += '.';
-        for (i += int(separator.size()); i < end && IsDigit(text.at(i)); ++i, ++mantissaDigits) {
-            plain += char(text.at(i).unicode());
-            if (!nonzeroSeen && text.at(i) == QLatin1Char('0'))
+        for (i += int(separator.size()); i < end && IsDigit(text[i]); ++i, ++mantissaDigits) {
+            plain += text[i];
+            if (!nonzeroSeen && text[i] == '0')
                 --magnitude;
-            nonzeroSeen = nonzeroSeen || text.at(i) != QLatin1Char('0');
+            nonzeroSeen = nonzeroSeen || text[i] != '0';
         }
     }
     if (mantissaDigits == 0)
         throw NotAFloat(text);
 
-    if (i < end && (text.at(i) == QLatin1Char('E') || text.at(i) == QLatin1Char('e'))) {
+    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
         plain += 'e';
         ++i;
         bool negativeExponent = false;
-        if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
-            negativeExponent = text.at(i) == QLatin1Char('-');
+        if (i < end && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
             plain += negativeExponent ? '-' : '+';
             ++i;
         }
         long exponent = 0;
         int exponentDigits = 0;
-        for (; i < end && IsDigit(text.at(i)); ++i, ++exponentDigits) {
-            plain += char(text.at(i).unicode());
-            exponent = std::min<long>(exponent * 10 + text.at(i).digitValue(), ExponentLimit);
+        for (; i < end && IsDigit(text[i]); ++i, ++exponentDigits) {
+            plain += text[i];
+            exponent = std::min<long>(exponent * 10 + (text[i] - '0'), ExponentLimit);
         }
         if (exponentDigits == 0)
             throw NotAFloat(text);
@@ -191,20 +185,20 @@ double TextToFloat(const QString &text, const QString &separator)
     return value;
 }
 
-double TextToFloat(const QString &text)
+double TextToFloat(const std::string &text)
 {
     return TextToFloat(text, DecimalSeparator());
 }
 
-int TextToInt(const QString &text)
+int TextToInt(const std::string &text)
 {
     const int end = int(text.size());
     int i = 0;
-    while (i < end && text.at(i) == QLatin1Char(' '))
+    while (i < end && text[i] == ' ')
         ++i;
     bool negative = false;
-    if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
-        negative = text.at(i) == QLatin1Char('-');
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
         ++i;
     }
     if (i == end)
@@ -215,9 +209,9 @@ int TextToInt(const QString &text)
     const std::int64_t limit = negative ? -std::int64_t(INT32_MIN) : INT32_MAX;
     std::int64_t magnitude = 0;
     for (; i < end; ++i) {
-        if (!IsDigit(text.at(i)))
+        if (!IsDigit(text[i]))
             throw NotAnInteger(text);
-        magnitude = magnitude * 10 + text.at(i).digitValue();
+        magnitude = magnitude * 10 + (text[i] - '0');
         if (magnitude > limit)
             throw NotAnInteger(text);
     }

@@ -3,7 +3,7 @@
 // be checked without a window.
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace vorn {
 
@@ -15,10 +15,10 @@ struct DriverStrings {
 };
 
 // A null driver string leaves its label alone on the line.
-QString ImageInfoText(int clientWidth, int clientHeight, const DriverStrings &driver);
+std::string ImageInfoText(int clientWidth, int clientHeight, const DriverStrings &driver);
 
-// The strings glGetString returns in the current context; all null when
-// no context is current.
+// The strings glGetString returns in the current context. Call it only with
+// a context current.
 DriverStrings CurrentDriverStrings();
 
 } // namespace vorn

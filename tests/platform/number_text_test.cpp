@@ -1,8 +1,6 @@
 // The number text both ways, as tables: the general format, the strict
-// readers and their messages, the locale's separator and the rounding.
+// readers and their messages, and the rounding.
 #include "platform/number_text.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -14,14 +12,14 @@ using namespace vorn::platform;
 
 namespace {
 
-const QString Dot = QStringLiteral(".");
-const QString Comma = QStringLiteral(",");
+const std::string Dot = ".";
+const std::string Comma = ",";
 
 TEST(NumberText, FormatsInTheGeneralFormat)
 {
     const struct {
         double value;
-        const QString &separator;
+        const std::string &separator;
         const char *text;
     } cases[] = {
         {2500, Dot, "2500"},
@@ -58,14 +56,14 @@ TEST(NumberText, FormatsInTheGeneralFormat)
         {2500, Comma, "2500"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(FloatToText(c.value, c.separator), QString::fromLatin1(c.text)) << c.text;
+        EXPECT_EQ(FloatToText(c.value, c.separator), std::string(c.text)) << c.text;
 }
 
 TEST(NumberText, ReadsFloatingPointText)
 {
     const struct {
         const char *text;
-        const QString &separator;
+        const std::string &separator;
         double value;
     } cases[] = {
         {"2500", Dot, 2500},
@@ -94,15 +92,15 @@ TEST(NumberText, ReadsFloatingPointText)
         {"0E400", Dot, 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(TextToFloat(QString::fromLatin1(c.text), c.separator), c.value) << c.text;
-    EXPECT_TRUE(std::signbit(TextToFloat(QStringLiteral("-1E-400"), Dot)));
+        EXPECT_EQ(TextToFloat(std::string(c.text), c.separator), c.value) << c.text;
+    EXPECT_TRUE(std::signbit(TextToFloat(std::string("-1E-400"), Dot)));
 }
 
 TEST(NumberText, RejectsEveryOtherFloatingPointTextWithItsMessage)
 {
     const struct {
         const char *text;
-        const QString &separator;
+        const std::string &separator;
     } cases[] = {
         {"", Dot},      {" ", Dot},         {"abc", Dot},   {"1.5x", Dot}, {"1,5", Dot},
         {"1.5", Comma}, {"1.000,5", Comma}, {"1 000", Dot}, {"1e", Dot},   {"e5", Dot},
@@ -111,17 +109,17 @@ TEST(NumberText, RejectsEveryOtherFloatingPointTextWithItsMessage)
         {"\t1.5", Dot}, {"1 .5", Dot},      {"1d", Dot},
     };
     for (const auto &c : cases) {
-        const QString text = QString::fromLatin1(c.text);
+        const std::string text = std::string(c.text);
         try {
             TextToFloat(text, c.separator);
             ADD_FAILURE() << "accepted '" << c.text << "'";
         } catch (const ConversionError &error) {
             EXPECT_EQ(std::string(error.what()),
-                      "'" + text.toStdString() + "' is not a valid floating point value");
+                      "'" + text + "' is not a valid floating point value");
         }
     }
     // Digits of other scripts are not decimal digits here.
-    EXPECT_THROW(TextToFloat(QString::fromUtf8("\xef\xbc\x91"), Dot), ConversionError);
+    EXPECT_THROW(TextToFloat(std::string("\xef\xbc\x91"), Dot), ConversionError);
 }
 
 TEST(NumberText, ReadsAndRejectsIntegerText)
@@ -138,7 +136,7 @@ TEST(NumberText, ReadsAndRejectsIntegerText)
                     {"2147483647", INT_MAX},
                     {"-2147483648", INT_MIN}};
     for (const auto &c : accepted)
-        EXPECT_EQ(TextToInt(QString::fromLatin1(c.text)), c.value) << c.text;
+        EXPECT_EQ(TextToInt(std::string(c.text)), c.value) << c.text;
 
     const char *rejected[] = {"",
                               " ",
@@ -158,34 +156,17 @@ TEST(NumberText, ReadsAndRejectsIntegerText)
                               "+-1",
                               "\t1"};
     for (const char *c : rejected) {
-        const QString text = QString::fromLatin1(c);
+        const std::string text = std::string(c);
         try {
             TextToInt(text);
             ADD_FAILURE() << "accepted '" << c << "'";
         } catch (const ConversionError &error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "'" + text.toStdString() + "' is not a valid integer value");
+            EXPECT_EQ(std::string(error.what()), "'" + text + "' is not a valid integer value");
         }
     }
-    EXPECT_THROW(TextToInt(QString::fromUtf8("\xd9\xa3")), ConversionError);
-    EXPECT_EQ(IntToText(-2147483647 - 1), QStringLiteral("-2147483648"));
-    EXPECT_EQ(IntToText(255), QStringLiteral("255"));
-}
-
-// The readers and writers without a separator argument follow the default
-// locale, which programs and tests choose with QLocale::setDefault.
-TEST(NumberText, FollowsTheLocaleDecimalSeparator)
-{
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(DecimalSeparator(), Comma);
-    EXPECT_EQ(FloatToText(0.25), QStringLiteral("0,25"));
-    EXPECT_EQ(TextToFloat(QStringLiteral(" 0,25 ")), 0.25);
-    EXPECT_THROW(TextToFloat(QStringLiteral("0.25")), ConversionError);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(FloatToText(0.25), QStringLiteral("0.25"));
-    EXPECT_THROW(TextToFloat(QStringLiteral("0,25")), ConversionError);
-    QLocale::setDefault(saved);
+    EXPECT_THROW(TextToInt(std::string("\xd9\xa3")), ConversionError);
+    EXPECT_EQ(IntToText(-2147483647 - 1), std::string("-2147483648"));
+    EXPECT_EQ(IntToText(255), std::string("255"));
 }
 
 TEST(NumberText, RoundsHalvesToEven)

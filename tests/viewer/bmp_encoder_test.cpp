@@ -3,12 +3,12 @@
 
 #include "bmp_fields.h"
 
-#include <QImage>
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
+#include <string>
 
 using namespace vorn::platform;
 using viewertest::U16;
@@ -17,16 +17,28 @@ using viewertest::U32;
 namespace {
 
 // 3 x 2: top row red, green, blue; bottom row white, black, grey.
-QImage SixColours()
+Picture SixColours()
 {
-    QImage image(3, 2, QImage::Format_RGB888);
-    image.setPixel(0, 0, qRgb(255, 0, 0));
-    image.setPixel(1, 0, qRgb(0, 255, 0));
-    image.setPixel(2, 0, qRgb(0, 0, 255));
-    image.setPixel(0, 1, qRgb(255, 255, 255));
-    image.setPixel(1, 1, qRgb(0, 0, 0));
-    image.setPixel(2, 1, qRgb(128, 128, 128));
-    return image;
+    return {3, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 128, 128, 128}, {}};
+}
+
+// The same six colours through a colour table, as 8-bit bitmaps need.
+Picture SixColoursIndexed()
+{
+    return {3, 2, {0, 1, 2, 3, 4, 5}, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x808080}};
+}
+
+// count bytes from at as lower-case hex; to the end when count is -1.
+std::string Hex(const Bytes &bytes, std::size_t at, int count = -1)
+{
+    const std::size_t end = count < 0 ? bytes.size() : at + count;
+    std::string text;
+    char pair[3];
+    for (std::size_t i = at; i < end; ++i) {
+        std::snprintf(pair, sizeof pair, "%02x", bytes[i]);
+        text += pair;
+    }
+    return text;
 }
 
 } // namespace
@@ -63,10 +75,11 @@ TEST(BmpFile, HeadersDescribeEachFormat)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.bits);
-        const QByteArray bmp = EncodeBmp(SixColours(), c.bits);
+        const Bytes bmp = EncodeBmp(c.bits == 8 ? SixColoursIndexed() : SixColours(), c.bits);
         const int row = DibRowSize(c.bits, 3);
-        ASSERT_EQ(bmp.size(), static_cast<int>(c.pixelOffset) + 2 * row);
-        EXPECT_EQ(bmp.left(2), QByteArray("BM"));
+        ASSERT_EQ(bmp.size(), c.pixelOffset + 2u * row);
+        EXPECT_EQ(bmp[0], 'B');
+        EXPECT_EQ(bmp[1], 'M');
         EXPECT_EQ(U32(bmp, 2), static_cast<uint32_t>(bmp.size()));
         EXPECT_EQ(U32(bmp, 6), 0u);
         EXPECT_EQ(U32(bmp, 10), c.pixelOffset);
@@ -85,29 +98,28 @@ TEST(BmpFile, HeadersDescribeEachFormat)
 
 TEST(BmpFile, TwentyFourBitRowsAreBottomUpBlueGreenRedAndZeroPadded)
 {
-    const QByteArray bmp = EncodeBmp(SixColours(), 24);
-    const QByteArray expected =
-        QByteArray::fromHex("ffffff"
-                            "000000"
-                            "808080"
-                            "000000" // bottom row first, 3 bytes of padding
-                            "0000ff"
-                            "00ff00"
-                            "ff0000"
-                            "000000"); // then the top row: red, green, blue as BGR
-    EXPECT_EQ(bmp.mid(54).toHex(), expected.toHex());
+    const Bytes bmp = EncodeBmp(SixColours(), 24);
+    const std::string expected = "ffffff"
+                                 "000000"
+                                 "808080"
+                                 "000000" // bottom row first, 3 bytes of padding
+                                 "0000ff"
+                                 "00ff00"
+                                 "ff0000"
+                                 "000000"; // then the top row: red, green, blue as BGR
+    EXPECT_EQ(Hex(bmp, 54), expected);
 }
 
 TEST(BmpFile, OtherDepthsStoreTheSamePixels)
 {
     // 32 bits: blue, green, red, and a zero fourth byte.
-    const QByteArray b32 = EncodeBmp(SixColours(), 32);
-    EXPECT_EQ(b32.mid(54, 12).toHex(), QByteArray("ffffff0000000000808080"
-                                                  "00"));
-    EXPECT_EQ(b32.mid(66, 4).toHex(), QByteArray("0000ff00")); // top-left red
+    const Bytes b32 = EncodeBmp(SixColours(), 32);
+    EXPECT_EQ(Hex(b32, 54, 12), "ffffff0000000000808080"
+                                "00");
+    EXPECT_EQ(Hex(b32, 66, 4), "0000ff00"); // top-left red
 
     // 16 bits: 5-6-5 with the masks that say so.
-    const QByteArray b16 = EncodeBmp(SixColours(), 16);
+    const Bytes b16 = EncodeBmp(SixColours(), 16);
     EXPECT_EQ(U32(b16, 54), 0xF800u);
     EXPECT_EQ(U32(b16, 58), 0x07E0u);
     EXPECT_EQ(U32(b16, 62), 0x001Fu);
@@ -118,18 +130,21 @@ TEST(BmpFile, OtherDepthsStoreTheSamePixels)
     EXPECT_EQ(U16(b16, 66 + 4), 0x8410u); // grey 128: 16, 32, 16
 
     // 8 bits: an indexed picture keeps its own table and indices.
-    QImage indexed(2, 1, QImage::Format_Indexed8);
-    indexed.setColorTable({qRgb(10, 20, 30), qRgb(200, 100, 50)});
-    indexed.setPixel(0, 0, 1);
-    indexed.setPixel(1, 0, 0);
-    const QByteArray b8 = EncodeBmp(indexed, 8);
-    EXPECT_EQ(b8.mid(54, 8).toHex(), QByteArray("1e140a003264c800")); // blue, green, red, 0
-    EXPECT_EQ(U32(b8, 54 + 8), 0u);                                   // unused entries stay 0
-    EXPECT_EQ(b8.mid(54 + 1024).toHex(), QByteArray("01000000"));
+    const Picture indexed{2, 1, {1, 0}, {0x0A141E, 0xC86432}};
+    const Bytes b8 = EncodeBmp(indexed, 8);
+    EXPECT_EQ(Hex(b8, 54, 8), "1e140a003264c800"); // blue, green, red, 0
+    EXPECT_EQ(U32(b8, 54 + 8), 0u);                // unused entries stay 0
+    EXPECT_EQ(Hex(b8, 54 + 1024), "01000000");
+
+    // The other depths take an indexed picture's colours.
+    EXPECT_EQ(Hex(EncodeBmp(indexed, 24), 54), "3264c81e140a0000");
 }
 
 TEST(BmpFile, RefusesBitCountsItCannotWrite)
 {
     EXPECT_THROW(EncodeBmp(SixColours(), 4), std::invalid_argument);
     EXPECT_THROW(EncodeBmp(SixColours(), 48), std::invalid_argument);
+    // 8 bits need a colour table, and the pixels must fill the size.
+    EXPECT_THROW(EncodeBmp(SixColours(), 8), std::invalid_argument);
+    EXPECT_THROW(EncodeBmp(Picture{4, 2, SixColours().pixels, {}}, 24), std::invalid_argument);
 }

@@ -26,7 +26,8 @@ void TfrmBackGroundEditor::cmdOKClick()
 {
     uint8_t *colour = SceneSettings.BackgroundColor;
     for (int channel = 0; channel < 3; ++channel)
-        colour[channel] = ByteOfLevel(platform::TextToInt(ColourEdits()[channel]->text()));
+        colour[channel] =
+            ByteOfLevel(platform::TextToInt(ColourEdits()[channel]->text().toStdString()));
     accept();
 }
 

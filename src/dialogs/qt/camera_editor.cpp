@@ -38,9 +38,9 @@ void TfrmCameraEditor::FillFromSettings()
                              s.ViewPoint.Y,    s.ViewPoint.Z,    s.NearPlane,      s.FarPlane};
     QLineEdit *const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8};
     for (int i = 0; i < 8; ++i)
-        edits[i]->setText(FloatToText(values[i]));
+        edits[i]->setText(QString::fromStdString(FloatToText(values[i])));
     ScrollBar1->setValue(AngleBarPosition(s.ViewAngle));
-    Edit9->setText(IntToText(ScrollBar1->value()));
+    Edit9->setText(QString::fromStdString(IntToText(ScrollBar1->value())));
 }
 
 void TfrmCameraEditor::cmdOKClick()
@@ -51,18 +51,18 @@ void TfrmCameraEditor::cmdOKClick()
                                &s.NearPlane,      &s.FarPlane,       &s.ViewAngle};
     QLineEdit *const edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9};
     for (int i = 0; i < 9; ++i)
-        *targets[i] = platform::TextToFloat(edits[i]->text());
+        *targets[i] = platform::TextToFloat(edits[i]->text().toStdString());
     accept();
 }
 
 void TfrmCameraEditor::Edit9Change()
 {
-    ScrollBar1->setValue(platform::TextToInt(Edit9->text()));
+    ScrollBar1->setValue(platform::TextToInt(Edit9->text().toStdString()));
 }
 
 void TfrmCameraEditor::ScrollBar1Change()
 {
-    Edit9->setText(IntToText(ScrollBar1->value()));
+    Edit9->setText(QString::fromStdString(IntToText(ScrollBar1->value())));
 }
 
 void ShowCameraEditor()

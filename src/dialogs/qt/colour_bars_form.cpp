@@ -37,22 +37,22 @@ void ColourBarsForm::FillColours(const std::array<int, 3> &positions)
     for (int channel = 0; channel < 3; ++channel)
         ColourBars()[channel]->setValue(positions[channel]);
     for (int channel = 0; channel < 3; ++channel)
-        ColourEdits()[channel]->setText(
-            platform::IntToText(LevelOfColourBar(ColourBars()[channel]->value())));
+        ColourEdits()[channel]->setText(QString::fromStdString(
+            platform::IntToText(LevelOfColourBar(ColourBars()[channel]->value()))));
 }
 
 void ColourBarsForm::ColourBarChanged(int) {}
 
 void ColourBarsForm::ScrollBarChange(int channel)
 {
-    ColourEdits()[channel]->setText(
-        platform::IntToText(LevelOfColourBar(ColourBars()[channel]->value())));
+    ColourEdits()[channel]->setText(QString::fromStdString(
+        platform::IntToText(LevelOfColourBar(ColourBars()[channel]->value()))));
     ColourBarChanged(channel);
 }
 
 void ColourBarsForm::EditChange(int channel)
 {
-    const int level = platform::TextToInt(ColourEdits()[channel]->text());
+    const int level = platform::TextToInt(ColourEdits()[channel]->text().toStdString());
     ColourBars()[channel]->setValue(ColourBarPosition(level));
 }
 

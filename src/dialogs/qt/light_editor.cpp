@@ -27,9 +27,9 @@ TfrmLightEditor::TfrmLightEditor()
 void TfrmLightEditor::FillFromSettings()
 {
     const float *vector = SceneSettings.LightVector;
-    Edit1->setText(FloatToText(vector[0]));
-    Edit2->setText(FloatToText(vector[1]));
-    Edit3->setText(FloatToText(vector[2]));
+    Edit1->setText(QString::fromStdString(FloatToText(vector[0])));
+    Edit2->setText(QString::fromStdString(FloatToText(vector[1])));
+    Edit3->setText(QString::fromStdString(FloatToText(vector[2])));
     const float *ambient = SceneSettings.LightAmbient;
     FillColours({AmbientBarPosition(ambient[0]), AmbientBarPosition(ambient[1]),
                  AmbientBarPosition(ambient[2])});
@@ -42,7 +42,8 @@ void TfrmLightEditor::ColourBarChanged(int channel)
 
 void TfrmLightEditor::StoreAmbient(int channel)
 {
-    SceneSettings.LightAmbient[channel] = AmbientOfLevel(TextToInt(ColourEdits()[channel]->text()));
+    SceneSettings.LightAmbient[channel] =
+        AmbientOfLevel(TextToInt(ColourEdits()[channel]->text().toStdString()));
 }
 
 void TfrmLightEditor::cmdOKClick()
@@ -50,9 +51,9 @@ void TfrmLightEditor::cmdOKClick()
     for (int channel = 0; channel < 3; ++channel)
         StoreAmbient(channel);
     float *vector = SceneSettings.LightVector;
-    vector[0] = ToSingle(TextToFloat(Edit1->text()));
-    vector[1] = ToSingle(TextToFloat(Edit2->text()));
-    vector[2] = ToSingle(TextToFloat(Edit3->text()));
+    vector[0] = ToSingle(TextToFloat(Edit1->text().toStdString()));
+    vector[1] = ToSingle(TextToFloat(Edit2->text().toStdString()));
+    vector[2] = ToSingle(TextToFloat(Edit3->text().toStdString()));
     accept();
 }
 

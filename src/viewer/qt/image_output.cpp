@@ -3,13 +3,14 @@
 #include "viewer/qt/image_output.h"
 
 #include "platform/bmp_encoder.h"
-#include "platform/qt/clipboard.h"
 #include "platform/failure.h"
+#include "platform/qt/clipboard.h"
+#include "platform/qt/picture_image.h"
 #include "platform/qt/printer.h"
 #include "scene/scene_settings.h"
-#include "viewer/qt/modal_dialog.h"
 #include "viewer/palette.h"
 #include "viewer/print_geometry.h"
+#include "viewer/qt/modal_dialog.h"
 #include "viewer/qt/viewer_window.h"
 
 #include <QDir>
@@ -44,12 +45,11 @@ QImage InBitCount(const QImage &picture, int bitCount)
 QImage DibImage(const platform::Dib &dib, int width, int height, int bitCount)
 {
     const int rowSize = platform::DibRowSize(bitCount, width);
-    const auto *bits = reinterpret_cast<const uchar *>(dib.bits.constData());
+    const uchar *bits = dib.bits.data();
     if (bitCount == 8) {
         QImage indexed(bits, width, height, rowSize, QImage::Format_Indexed8);
         QVector<QRgb> table;
-        const auto *entry =
-            reinterpret_cast<const uchar *>(dib.info.constData()) + DibInfoHeaderSize;
+        const auto *entry = dib.info.data() + DibInfoHeaderSize;
         for (int i = 0; i < 256; ++i, entry += 4)
             table.append(qRgb(entry[2], entry[1], entry[0])); // stored blue, green, red
         indexed.setColorTable(table);
@@ -89,7 +89,8 @@ void PrintBitmapStretched(QPainter &painter, int x, int y, int width, int height
                           const QImage &picture, bool paletteMode)
 {
     const int bitCount = paletteMode ? 8 : 24;
-    const platform::Dib dib = platform::EncodeDib(InBitCount(picture, bitCount), bitCount);
+    const platform::Dib dib =
+        platform::EncodeDib(platform::PictureOfImage(InBitCount(picture, bitCount)), bitCount);
     const QImage image = DibImage(dib, picture.width(), picture.height(), bitCount);
 
     painter.save();
@@ -154,7 +155,8 @@ void TfrmVornOpenGL::Save1Click()
 
     const int bitCount = platform::DibBitCountForDepth(DisplayDepth(screen()));
     WriteFileReplacing(SaveDialog1FileName,
-                       platform::EncodeBmp(InBitCount(picture, bitCount), bitCount));
+                       platform::ByteArrayOf(platform::EncodeBmp(
+                           platform::PictureOfImage(InBitCount(picture, bitCount)), bitCount)));
 }
 
 void TfrmVornOpenGL::Print1Click()

@@ -122,7 +122,7 @@ void TfrmVornOpenGL::Lights1Click()
 void TfrmVornOpenGL::ImageInfo1Click()
 {
     const DriverStrings driver = MakeContextCurrent() ? CurrentDriverStrings() : DriverStrings{};
-    ShowMessage(*this, ImageInfoText(width(), height(), driver));
+    ShowMessage(*this, QString::fromStdString(ImageInfoText(width(), height(), driver)));
 }
 
 void TfrmVornOpenGL::CameraClick()
