@@ -268,7 +268,7 @@ VORN_API void VORN_CALL EndObject(void);
  * bits are used; a negative StartObject id is deleted by its sign-extended
  * value). Errors: VORN_WRONG_THREAD.
  */
-#if !defined(_WINGDI_)
+#if !defined(_WINGDI_) && !defined(VORNVIEWER_NO_DELETEOBJECT)
 VORN_API void VORN_CALL DeleteObject(uint32_t Id);
 #endif
 
@@ -276,7 +276,8 @@ VORN_API void VORN_CALL DeleteObject(uint32_t Id);
  * VornDeleteObject: the same as DeleteObject, under a name of its own for
  * hosts where another DeleteObject is in scope: on Windows <windows.h>
  * declares GDI's, and this header then leaves its own prototype out
- * (include <windows.h> first; the DLL still exports DeleteObject).
+ * (include <windows.h> first, or define VORNVIEWER_NO_DELETEOBJECT before
+ * this header; the DLL still exports DeleteObject).
  */
 VORN_API void VORN_CALL VornDeleteObject(uint32_t Id);
 
