@@ -12,7 +12,12 @@ extern "C" VORN_API void VORN_CALL StartObject(int32_t Id)
 
 extern "C" VORN_API void VORN_CALL EndObject()
 {
-    GuardedExport([] { WithViewerContext([] { vorn::EndObject(); }); });
+    GuardedExport([] {
+        WithViewerContext([] {
+            vorn::EndObject();
+            ViewerListClosed();
+        });
+    });
 }
 
 extern "C" VORN_API void VORN_CALL VornDeleteObject(uint32_t Id)

@@ -34,9 +34,19 @@ const std::array<GLuint, MaxObjectId + 1> &AllObjectNames()
 
 } // namespace
 
-void RenderFrame(FrameHost &host)
+bool DisplayListOpen()
+{
+    GLint index = 0;
+    glGetIntegerv(GL_LIST_INDEX, &index);
+    return index != 0;
+}
+
+bool RenderFrame(FrameHost &host)
 {
     host.ProcessPendingMessages();
+    // Checked after the dispatch, which may run host code that opens a list.
+    if (DisplayListOpen())
+        return false;
 
     const SceneSettingsRecord &s = SceneSettings;
     glClearColor(BackgroundComponent(s.BackgroundColor[0]),
@@ -59,6 +69,7 @@ void RenderFrame(FrameHost &host)
     gluLookAt(s.StationPoint.X, s.StationPoint.Y, s.StationPoint.Z, s.ViewPoint.X, s.ViewPoint.Y,
               s.ViewPoint.Z, 0.0, 0.0, 1.0);
     DrawAllObjects();
+    return true;
 }
 
 void SetupLighting(bool lightsChecked)
@@ -87,7 +98,15 @@ void SetupLighting(bool lightsChecked)
 void DrawAllObjects()
 {
     glPushMatrix();
+    // glCallLists adds the list base to every name. The base is set only
+    // when the host left one, so the usual frame costs one query.
+    GLint hostBase = 0;
+    glGetIntegerv(GL_LIST_BASE, &hostBase);
+    if (hostBase != 0)
+        glListBase(0);
     glCallLists(MaxObjectId + 1, GL_UNSIGNED_INT, AllObjectNames().data());
+    if (hostBase != 0)
+        glListBase(static_cast<GLuint>(hostBase));
     glFlush();
     glPopMatrix();
     glFinish();

@@ -1,5 +1,6 @@
 // What the exports need from the viewer window, whichever front end builds
-// it: open, refresh, close, and the current viewer's context.
+// it: open, refresh, close, the current viewer's context, and the end of
+// a recording.
 #pragma once
 
 namespace vorn {
@@ -12,5 +13,10 @@ bool MakeViewerContextCurrent();
 void OpenViewer();
 void RefreshViewer();
 void CloseViewer();
+
+// EndObject has closed the open display list: a paint or a resize's
+// projection that the current viewer held back while the list was open is
+// asked for again, as an invalidation (never a synchronous draw).
+void ViewerListClosed();
 
 } // namespace vorn

@@ -123,6 +123,20 @@ void glCallLists(GLsizei n, GLenum type, const GLvoid *lists)
             call.args.push_back(static_cast<const GLuint *>(lists)[i]);
     gltest::Recorded().calls.push_back(call);
 }
+void glListBase(GLuint base)
+{
+    Record("glListBase", {double(base)});
+    gltest::Recorded().listBase = static_cast<int>(base);
+}
+void glGetIntegerv(GLenum p, GLint *v)
+{
+    // Recorded with the queried name; only the list state is answered.
+    Record("glGetIntegerv", {double(p)});
+    if (p == GL_LIST_INDEX)
+        *v = gltest::Recorded().listIndex;
+    else if (p == GL_LIST_BASE)
+        *v = gltest::Recorded().listBase;
+}
 void glLightfv(GLenum l, GLenum p, const GLfloat *v)
 {
     RecordVector("glLightfv", l, p, v);

@@ -25,6 +25,10 @@ struct Recorder {
     bool quadricCreationFails = false;
     const char *strings[4] = {"Recorder Vendor", "Recorder Renderer", "1.1 Recorder",
                               "GL_recorder_ext"};
+    // The GL state glGetIntegerv answers with: the list being compiled
+    // (0 for none) and the list base, which glListBase sets.
+    int listIndex = 0;
+    int listBase = 0;
     // Quadric objects handed out and not yet deleted.
     int liveQuadrics = 0;
 

@@ -1,5 +1,6 @@
 // One frame and one resize against the GL recorder: the fixed order of
-// every call, the pending-message dispatch first, both lighting set-ups.
+// every call, the pending-message dispatch first, both lighting set-ups,
+// no frame into an open display list, and the host's list base kept.
 #include "gl_recorder.h"
 #include "scene/scene_settings.h"
 #include "viewer/frame.h"
@@ -56,10 +57,11 @@ class FrameCalls : public ::testing::Test {
 TEST_F(FrameCalls, RenderFrameIssuesEveryStepInOrder)
 {
     RecordingHost host;
-    vorn::RenderFrame(host);
+    EXPECT_TRUE(vorn::RenderFrame(host));
 
     const float grey = static_cast<float>(127 * 0.004);
     std::vector<Call> expected = {{"<process messages>", {}},
+                                  {"glGetIntegerv", {GL_LIST_INDEX}},
                                   {"glClearColor", {grey, grey, grey, 0}},
                                   {"glClear", {GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT}},
                                   {"glHint", {GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST}},
@@ -76,6 +78,7 @@ TEST_F(FrameCalls, RenderFrameIssuesEveryStepInOrder)
         expected.push_back(c);
     expected.push_back({"gluLookAt", {2500, 2500, 1000, 0, 0, 0, 0, 0, 1}});
     expected.push_back({"glPushMatrix", {}});
+    expected.push_back({"glGetIntegerv", {GL_LIST_BASE}});
     expected.push_back({"glCallLists", {}}); // compared by name below
     expected.push_back({"glFlush", {}});
     expected.push_back({"glPopMatrix", {}});
@@ -101,6 +104,57 @@ TEST_F(FrameCalls, TheReplayCallsEveryNameFromZeroTo30000Ascending)
     ASSERT_EQ(args.size(), 30003u);
     for (std::size_t name = 0; name <= 30000; ++name)
         ASSERT_EQ(args[2 + name], static_cast<double>(name));
+}
+
+TEST_F(FrameCalls, WhileAListIsOpenTheFrameIssuesNothingAfterTheDispatch)
+{
+    // Open before the paint, or opened by a handler the dispatch ran.
+    for (bool openedByTheDispatch : {false, true}) {
+        Recorded().Reset();
+        struct OpeningHost : RecordingHost {
+            bool opens = false;
+            void ProcessPendingMessages() override
+            {
+                RecordingHost::ProcessPendingMessages();
+                if (opens)
+                    Recorded().listIndex = 7;
+            }
+        } host;
+        host.opens = openedByTheDispatch;
+        if (!openedByTheDispatch)
+            Recorded().listIndex = 7;
+        EXPECT_FALSE(vorn::RenderFrame(host));
+        const std::vector<Call> expected = {{"<process messages>", {}},
+                                            {"glGetIntegerv", {GL_LIST_INDEX}}};
+        EXPECT_EQ(Recorded().calls, expected) << "opened by the dispatch: " << openedByTheDispatch;
+    }
+}
+
+TEST_F(FrameCalls, TheReplayIgnoresTheHostsListBaseAndRestoresIt)
+{
+    struct Case {
+        int hostBase;
+        std::vector<std::string> names;
+    } cases[] = {
+        // The usual frame: one query, no base set.
+        {0, {"glPushMatrix", "glGetIntegerv", "glCallLists", "glFlush", "glPopMatrix", "glFinish"}},
+        {500,
+         {"glPushMatrix", "glGetIntegerv", "glListBase", "glCallLists", "glListBase", "glFlush",
+          "glPopMatrix", "glFinish"}},
+    };
+    for (const Case &c : cases) {
+        Recorded().Reset();
+        Recorded().listBase = c.hostBase;
+        vorn::DrawAllObjects();
+        EXPECT_EQ(Recorded().Names(), c.names) << "host base " << c.hostBase;
+        const std::vector<Call> bases = Recorded().Only({"glListBase"});
+        if (c.hostBase != 0) {
+            ASSERT_EQ(bases.size(), 2u);
+            EXPECT_EQ(bases[0].args, std::vector<double>{0}) << "the names 0..30000 themselves";
+            EXPECT_EQ(bases[1].args, std::vector<double>{double(c.hostBase)});
+        }
+        EXPECT_EQ(Recorded().listBase, c.hostBase) << "left as the host had it";
+    }
 }
 
 TEST_F(FrameCalls, TheSecondLightingSetUpUsesTheThreeGreyLights)

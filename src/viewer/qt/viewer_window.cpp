@@ -1,8 +1,8 @@
 // Creation, painting, resizing and destruction of the viewer window.
 #include "viewer/qt/viewer_window.h"
 
-#include "platform/qt/error_box.h"
 #include "platform/failure.h"
+#include "platform/qt/error_box.h"
 #include "platform/qt/window_background.h"
 #include "scene/object_lists.h"
 #include "scene/scene_settings.h"
@@ -18,6 +18,16 @@
 
 namespace vorn {
 namespace {
+
+// The viewer's own paint request. Qt's requestUpdate waits for a timer
+// (QT_QPA_UPDATE_IDLE_TIME, about 5 ms) before it delivers; a posted event
+// is delivered at the next dispatch of any loop, as an invalidated window
+// is painted as soon as its loop is idle.
+QEvent::Type PaintRequest()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
 
 QSurfaceFormat RequestedFormat(int depthBits)
 {
@@ -176,12 +186,30 @@ bool TfrmVornOpenGL::MakeContextCurrent()
 
 void TfrmVornOpenGL::Invalidate()
 {
-    requestUpdate();
+    if (m_paintPosted || m_closing)
+        return;
+    m_paintPosted = true;
+    QCoreApplication::postEvent(this, new QEvent(PaintRequest()));
+}
+
+void TfrmVornOpenGL::ListClosed()
+{
+    if (!m_paintHeld && !m_projectionHeld)
+        return;
+    // The held-back projection is built by the paint this asks for.
+    m_paintHeld = false;
+    Invalidate();
 }
 
 bool TfrmVornOpenGL::event(QEvent *event)
 {
-    if (event->type() == QEvent::UpdateRequest) {
+    // Qt's own update request, should anything call requestUpdate, paints
+    // when it arrives as well.
+    if (event->type() == PaintRequest() || event->type() == QEvent::UpdateRequest) {
+        // Cleared first: an invalidation made while this frame dispatches
+        // messages asks for a frame of its own.
+        if (event->type() == PaintRequest())
+            m_paintPosted = false;
         HandlerScope scope(*this);
         FormPaint();
         return true;
@@ -195,7 +223,9 @@ void TfrmVornOpenGL::exposeEvent(QExposeEvent *)
     if (!isExposed())
         return;
     FitOuterSizeToFrame();
-    FormPaint();
+    // Not painted here: the resize that usually comes with an expose asks
+    // too, and the two give one frame.
+    Invalidate();
 }
 
 void TfrmVornOpenGL::FormPaint()
@@ -206,8 +236,16 @@ void TfrmVornOpenGL::FormPaint()
     OwnContext context(*this);
     if (!context.current())
         return;
-    RenderFrame(*this);
+    if (m_projectionHeld)
+        ApplyProjection();
+    if (!RenderFrame(*this)) {
+        // A display list is open: nothing was drawn into it, and nothing is
+        // swapped. Its EndObject asks for this paint again.
+        m_paintHeld = true;
+        return;
+    }
     RenderContext->swapBuffers(this);
+    ++m_framesShown;
 }
 
 void TfrmVornOpenGL::resizeEvent(QResizeEvent *)
@@ -222,12 +260,24 @@ void TfrmVornOpenGL::FormResize()
         return;
     {
         OwnContext context(*this);
-        if (context.current()) {
-            const QRect outer = frameGeometry();
-            BuildProjection(outer.width(), outer.height());
-        }
+        if (context.current())
+            ApplyProjection();
     }
     Invalidate();
+}
+
+void TfrmVornOpenGL::ApplyProjection()
+{
+    if (DisplayListOpen()) {
+        // Compiled into the list, the projection would be rebuilt by every
+        // replay of the object. The next paint after the list closes builds
+        // it, from the size the window has then.
+        m_projectionHeld = true;
+        return;
+    }
+    m_projectionHeld = false;
+    const QRect outer = frameGeometry();
+    BuildProjection(outer.width(), outer.height());
 }
 
 void TfrmVornOpenGL::ProcessPendingMessages()
@@ -338,7 +388,13 @@ void OpenViewer()
 void RefreshViewer()
 {
     if (SceneSettings.ViewerWindowHandle != nullptr)
-        SceneSettings.ViewerWindowHandle->requestUpdate();
+        SceneSettings.ViewerWindowHandle->Invalidate();
+}
+
+void ViewerListClosed()
+{
+    if (SceneSettings.ViewerForm != nullptr)
+        SceneSettings.ViewerForm->ListClosed();
 }
 
 void CloseViewer()

@@ -34,13 +34,20 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     // Closes as a user close would and destroys the form; from inside one
     // of its own handlers the destruction waits until that handler returns.
     void CloseAndDestroy();
-    // Asks for one paint, never draws synchronously.
+    // Asks for one paint, never draws synchronously: the paint comes at the
+    // next dispatch of whichever loop runs, and several requests before it
+    // give that one paint.
     void Invalidate();
+    // The list that held back a paint or a projection has closed.
+    void ListClosed();
+    // Frames rendered and swapped so far; lets tests count them.
+    int FramesShown() const { return m_framesShown; }
     // Makes this viewer's context current; false when it has none.
     bool MakeContextCurrent();
     QOpenGLContext *renderContext() const { return RenderContext; }
 
     // The aspect, projection and viewport from the outer size, then a paint.
+    // While a display list is open the projection waits for the next paint.
     void FormResize();
 
     // The context menu and its items (viewer_commands.cpp). The check mark
@@ -117,6 +124,8 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     void SetupPixelFormat();
     void InitSceneDefaults();
     void FormPaint();
+    // The GL part of FormResize, or held back while a list is open.
+    void ApplyProjection();
     void FormClick();
     void ScheduleDestruction();
     void DestroyIfIdle();
@@ -130,6 +139,10 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     bool m_closing = false;
     bool m_fittedToFrame = false;
     bool m_leftPressed = false;
+    bool m_paintPosted = false;
+    bool m_paintHeld = false;
+    bool m_projectionHeld = false;
+    int m_framesShown = 0;
 };
 
 } // namespace vorn
