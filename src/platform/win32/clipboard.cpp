@@ -1,0 +1,89 @@
+// The clipboard helpers.
+#include "platform/win32/clipboard.h"
+
+#include "platform/win32/system_failure.h"
+
+#include <cstring>
+
+namespace vorn::platform {
+namespace {
+
+[[noreturn]] void ThrowClipboardError(const char *what)
+{
+    ThrowPlatformFailure(what, GetLastError());
+}
+
+// Holds the clipboard open for one exchange, emptied and owned by owner.
+class OpenedClipboard {
+  public:
+    explicit OpenedClipboard(HWND owner)
+    {
+        if (!OpenClipboard(owner))
+            ThrowClipboardError("Cannot open clipboard");
+        if (!EmptyClipboard()) {
+            const DWORD error = GetLastError();
+            CloseClipboard();
+            SetLastError(error);
+            ThrowClipboardError("Cannot open clipboard");
+        }
+    }
+    ~OpenedClipboard() { CloseClipboard(); }
+    OpenedClipboard(const OpenedClipboard &) = delete;
+    OpenedClipboard &operator=(const OpenedClipboard &) = delete;
+
+    // Hands data to the clipboard; on refusal frees it with release.
+    template <typename Handle, typename Release>
+    void Offer(UINT format, Handle data, Release release)
+    {
+        if (data == nullptr)
+            ThrowClipboardError("Cannot copy to the clipboard");
+        if (SetClipboardData(format, data) == nullptr) {
+            const DWORD error = GetLastError();
+            release(data);
+            SetLastError(error);
+            ThrowClipboardError("Cannot copy to the clipboard");
+        }
+    }
+};
+
+HBITMAP CopyOfBitmap(HBITMAP bitmap)
+{
+    return static_cast<HBITMAP>(CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0));
+}
+
+HPALETTE CopyOfPalette(HPALETTE palette)
+{
+    const UINT count = GetPaletteEntries(palette, 0, 0, nullptr);
+    if (count == 0)
+        return nullptr;
+    std::string block(sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY), '\0');
+    auto *logical = reinterpret_cast<LOGPALETTE *>(block.data());
+    logical->palVersion = 0x300;
+    logical->palNumEntries = static_cast<WORD>(count);
+    GetPaletteEntries(palette, 0, count, logical->palPalEntry);
+    return CreatePalette(logical);
+}
+
+} // namespace
+
+void CopyBitmapToClipboard(HWND owner, HBITMAP bitmap, HPALETTE palette)
+{
+    OpenedClipboard clipboard(owner);
+    clipboard.Offer(CF_BITMAP, CopyOfBitmap(bitmap), [](HBITMAP b) { DeleteObject(b); });
+    if (palette != nullptr)
+        clipboard.Offer(CF_PALETTE, CopyOfPalette(palette), [](HPALETTE p) { DeleteObject(p); });
+}
+
+void CopyTextToClipboard(HWND owner, const std::wstring &text)
+{
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (block != nullptr) {
+        std::memcpy(GlobalLock(block), text.c_str(), bytes);
+        GlobalUnlock(block);
+    }
+    OpenedClipboard clipboard(owner);
+    clipboard.Offer(CF_UNICODETEXT, block, [](HGLOBAL b) { GlobalFree(b); });
+}
+
+} // namespace vorn::platform

@@ -1,0 +1,22 @@
+// Writes a whole file so that it is either fully there or not changed at
+// all: the bytes go to a temporary file in the same folder, which is then
+// renamed over the target.
+//
+// Implements: CreateFileW / WriteFile / FlushFileBuffers and
+// MoveFileExW(MOVEFILE_REPLACE_EXISTING). Limits: the target's folder
+// must allow creating a file; the replaced file's attributes and
+// permissions are those of the new file. Needs kernel32.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vorn::platform {
+
+// Replaces path (UTF-16) with bytes, without asking. On failure the
+// temporary file is removed, the target is as it was, and
+// Failure(VORN_FILE_ERROR) carries the file name and the system's text.
+void WriteFileReplacing(const std::wstring &path, const std::vector<uint8_t> &bytes);
+
+} // namespace vorn::platform

@@ -1,0 +1,210 @@
+// The scrolling message box.
+#include "platform/win32/text_box.h"
+
+#include "platform/win32/clipboard.h"
+#include "platform/win32/error_box.h"
+#include "platform/win32/modal_loop.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_failure.h"
+#include "platform/win32/window_class.h"
+
+#include <algorithm>
+
+namespace vorn::platform {
+namespace {
+
+const wchar_t *const ClassName = L"VornTextBox";
+constexpr int Margin = 12;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 23;
+constexpr int EditText = 100;
+// A read-only EDIT draws its text a few pixels in from its edges.
+constexpr int EditSlack = 8;
+
+struct BoxState {
+    std::wstring text; // with "\r\n" line ends, as shown and copied
+    bool done = false;
+};
+
+// Ctrl+C in the edit box or on OK copies the box's whole text, not the
+// edit's selection. The controls' own procedures are kept in a property.
+const wchar_t *const OwnProcedure = L"VornTextBoxControlProc";
+
+LRESULT CALLBACK CopyAllProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto own = reinterpret_cast<WNDPROC>(GetPropW(control, OwnProcedure));
+    if (message == WM_KEYDOWN && wParam == 'C' && GetKeyState(VK_CONTROL) < 0) {
+        HWND box = GetParent(control);
+        const auto *state = reinterpret_cast<BoxState *>(GetWindowLongPtrW(box, GWLP_USERDATA));
+        if (state != nullptr)
+            RunEventHandler([&] { CopyTextToClipboard(box, state->text); });
+        return 0;
+    }
+    // The character Ctrl+C makes, which the edit box would take as its copy.
+    if (message == WM_CHAR && wParam == 3)
+        return 0;
+    if (message == WM_NCDESTROY)
+        RemovePropW(control, OwnProcedure);
+    return CallWindowProcW(own, control, message, wParam, lParam);
+}
+
+void CopyAllOnCtrlC(HWND control)
+{
+    SetPropW(control, OwnProcedure,
+             reinterpret_cast<HANDLE>(GetWindowLongPtrW(control, GWLP_WNDPROC)));
+    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CopyAllProc));
+}
+
+LRESULT CALLBACK TextBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto *state = reinterpret_cast<BoxState *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    switch (message) {
+    case WM_COMMAND:
+        if (state != nullptr && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
+            state->done = true;
+        return 0;
+    case WM_CLOSE:
+        if (state != nullptr)
+            state->done = true;
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+void RegisterTextBoxClass()
+{
+    WNDCLASSEXW wc = {};
+    wc.lpfnWndProc = TextBoxProc;
+    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = ClassName;
+    RegisterWindowClassOnce(wc);
+}
+
+std::wstring WithWindowsLineEnds(const std::wstring &text)
+{
+    std::wstring out;
+    out.reserve(text.size() + text.size() / 16);
+    for (wchar_t c : text) {
+        if (c == L'\n')
+            out += L'\r';
+        out += c;
+    }
+    return out;
+}
+
+// The font's pixel extent of the text: the widest line unwrapped, and the
+// height once wrapped at width.
+SIZE MeasureText(HFONT font, const std::wstring &text, int maxWidth)
+{
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    RECT line = {0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), int(text.size()), &line,
+              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_NOCLIP);
+    const int width = std::min<int>(line.right + EditSlack, maxWidth);
+    RECT wrapped = {0, 0, width - EditSlack, 0};
+    DrawTextW(dc, text.c_str(), int(text.size()), &wrapped,
+              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK | DT_EDITCONTROL);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return {width, int(wrapped.bottom) + EditSlack};
+}
+
+HFONT CreateMessageFont()
+{
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        return CreateFontIndirectW(&metrics.lfMessageFont);
+    return nullptr;
+}
+
+RECT WorkAreaNear(HWND owner)
+{
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    const HMONITOR monitor = owner != nullptr ? MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY)
+                                              : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    if (GetMonitorInfoW(monitor, &info))
+        return info.rcWork;
+    return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+// The box's window and font, destroyed however the show ends.
+struct BoxResources {
+    HFONT font = nullptr;
+    HWND box = nullptr;
+    BoxResources() = default;
+    BoxResources(const BoxResources &) = delete;
+    BoxResources &operator=(const BoxResources &) = delete;
+    ~BoxResources()
+    {
+        if (box != nullptr)
+            DestroyWindow(box);
+        if (font != nullptr)
+            DeleteObject(font);
+    }
+};
+
+} // namespace
+
+void ShowTextBox(HWND owner, const std::string &text)
+{
+    RegisterTextBoxClass();
+    BoxState state;
+    state.text = WithWindowsLineEnds(Utf8ToWide(text));
+
+    BoxResources resources;
+    resources.font = CreateMessageFont();
+    HFONT shownFont = resources.font != nullptr
+                          ? resources.font
+                          : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    const RECT work = WorkAreaNear(owner);
+    const int roomWidth = (work.right - work.left) * 2 / 3;
+    const int roomHeight = (work.bottom - work.top) * 2 / 3;
+    const int scrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+    SIZE textSize = MeasureText(shownFont, state.text, roomWidth);
+    const bool scrolls = textSize.cy > roomHeight;
+    if (scrolls)
+        textSize = MeasureText(shownFont, state.text, roomWidth - scrollWidth);
+    const int editWidth = std::max<int>(textSize.cx + (scrolls ? scrollWidth : 0), ButtonWidth);
+    const int editHeight = std::min<int>(textSize.cy, roomHeight);
+
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+    RECT outer = {0, 0, editWidth + 2 * Margin, editHeight + ButtonHeight + 3 * Margin};
+    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+    const int outerWidth = outer.right - outer.left;
+    const int outerHeight = outer.bottom - outer.top;
+    const int left = work.left + std::max(0, int(work.right - work.left - outerWidth) / 2);
+    const int top = work.top + std::max(0, int(work.bottom - work.top - outerHeight) / 2);
+
+    HWND box = resources.box =
+        CreateWindowExW(exStyle, ClassName, ApplicationTitle().c_str(), style, left, top,
+                        outerWidth, outerHeight, owner, nullptr, LibraryModule(), nullptr);
+    if (box == nullptr)
+        ThrowLastWin32Error("CreateWindowExW");
+    SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
+
+    HWND edit = CreateWindowExW(0, L"EDIT", nullptr,
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY |
+                                    ES_AUTOVSCROLL | (scrolls ? WS_VSCROLL : 0),
+                                Margin, Margin, editWidth, editHeight, box,
+                                reinterpret_cast<HMENU>(EditText), LibraryModule(), nullptr);
+    HWND ok = CreateWindowExW(
+        0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+        Margin + (editWidth - ButtonWidth) / 2, 2 * Margin + editHeight, ButtonWidth, ButtonHeight,
+        box, reinterpret_cast<HMENU>(IDOK), LibraryModule(), nullptr);
+    for (HWND control : {edit, ok})
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(shownFont), FALSE);
+    SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
+    SetWindowTextW(edit, state.text.c_str());
+
+    for (HWND control : {edit, ok})
+        CopyAllOnCtrlC(control);
+    RunModal(box, ok, [&] { return state.done; });
+}
+
+} // namespace vorn::platform
