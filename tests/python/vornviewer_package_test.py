@@ -229,6 +229,32 @@ def the_callback_hears_each_error():
     assert len(heard) == 1
 
 
+def another_thread_gets_wrong_thread():
+    import threading
+
+    outcome = []
+
+    def elsewhere():
+        try:
+            vv.set_station_point(1.5, 2.5, 3.5)
+        except vv.VornError as error:
+            outcome.append(error.code)
+
+    thread = threading.Thread(target=elsewhere)
+    thread.start()
+    thread.join()
+    assert outcome == [vv.WRONG_THREAD], outcome
+    assert vv.take_errors() == []
+
+
+def the_toolbar_opens_and_closes_once():
+    expect_vorn_error(vv.NOTHING_OPEN, vv.close_toolbar)
+    vv.open_toolbar()
+    vv.process_messages(0.05)
+    vv.close_toolbar()
+    expect_vorn_error(vv.NOTHING_OPEN, vv.close_toolbar)
+
+
 def bad_points_are_refused_before_the_call():
     bad = [
         (ValueError, lambda: vv.draw_poly_line([(0, 0), (1, 1)])),
@@ -399,6 +425,9 @@ def main():
     case("a missing named library", a_named_library_that_is_missing_is_an_error)
     case("a library without the newer exports", a_library_without_the_newer_exports_still_serves)
     expect_vorn_error(vv.NOTHING_OPEN, vv.close_gl_viewport)
+    # With no window open the loop has nothing to wait for.
+    vv.run_message_loop()
+    case("the toolbar", the_toolbar_opens_and_closes_once)
 
     vv.open_gl_viewport()
 
@@ -411,6 +440,7 @@ def main():
     case("errors of one call", errors_of_one_call_come_together)
     case("the error callback", the_callback_hears_each_error)
     case("bad points", bad_points_are_refused_before_the_call)
+    case("another thread", another_thread_gets_wrong_thread)
     if numpy is not None:
         case("numpy in place", numpy_points_are_used_in_place)
     for index, row in enumerate(drawings()):
