@@ -26,7 +26,7 @@
 // included), and finishes each frame with glFinish and a swap. The
 // frame-count of a round comes from a warm-up frame, so a round takes about
 // half a second. After the rounds both sides' pictures are read back and
-// compared, so a difference in the GL work would show as "differ".
+// compared through X, so a difference in the GL work would show as "differ".
 //
 // Usage: bash scripts/with-xvfb build/bench/host_frame_bench [ROUNDS]
 // (5 rounds by default).
@@ -87,6 +87,12 @@ class LibraryFrames {
         return true;
     }
 
+    // The background red of the last frame painted.
+    int LastRed() const
+    {
+        return m_red == bench::BackgroundRed[0] ? bench::BackgroundRed[1] : bench::BackgroundRed[0];
+    }
+
   private:
     // The red that the clear colour does not show yet.
     void SetNextBackground(GLfloat currentRed)
@@ -95,9 +101,11 @@ class LibraryFrames {
         if (bench::BackgroundComponent(red) == currentRed)
             red = bench::BackgroundRed[1];
         SetBackground(red, bench::BackgroundGreenBlue, bench::BackgroundGreenBlue);
+        m_red = red;
         m_expected = bench::BackgroundComponent(red);
     }
 
+    int m_red = -1; // set for the next frame
     float m_expected = -1;
 };
 
@@ -143,39 +151,20 @@ bool AskNumber(bench::OracleProcess &oracle, const std::string &command, double 
 }
 
 // The pixels of both windows as displayed: "identical", or how many differ.
-std::string ComparePictures(bench::OracleProcess &oracle, LibraryFrames &library, int width,
-                            int height)
+std::string ComparePictures(bench::OracleProcess &oracle, LibraryFrames &library)
 {
-    // The oracle's last round left the viewer on top; two frames repaint it.
+    // The oracle's last round left the viewer on top; two frames repaint
+    // it, and a pause lets the swap reach the server before the oracle reads
+    // the window through its own connection.
     Round unused;
     if (!library.Run(2, unused))
         return "no frame";
-    std::vector<unsigned char> mine(static_cast<size_t>(width) * height * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_FRONT);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, mine.data());
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-
+    const auto until = Clock::now() + std::chrono::milliseconds(100);
+    while (Clock::now() < until)
+        VornProcessMessages();
     std::string answer;
-    if (!oracle.Ask("capture", answer))
-        return "no oracle";
-    std::istringstream header(answer);
-    std::string word;
-    int w = 0, h = 0;
-    header >> word >> w >> h;
-    if (word != "image" || w <= 0 || h <= 0)
-        return "no picture";
-    std::vector<unsigned char> theirs(static_cast<size_t>(w) * h * 3);
-    if (!oracle.ReadBytes(theirs.data(), theirs.size()))
-        return "no picture";
-    if (w != width || h != height)
-        return "sizes differ";
-    long differing = 0;
-    for (size_t i = 0; i < mine.size(); i += 3)
-        differing +=
-            mine[i] != theirs[i] || mine[i + 1] != theirs[i + 1] || mine[i + 2] != theirs[i + 2];
-    return differing == 0 ? "identical" : std::to_string(differing) + " px differ";
+    return oracle.Ask("capture " + std::to_string(library.LastRed()), answer) ? answer
+                                                                              : "no oracle";
 }
 
 } // namespace
@@ -273,7 +262,7 @@ int main(int argc, char **argv)
             pairs.push_back(lib.pairsPerFrame);
             ratios.push_back(lib.ms / orc);
         }
-        const std::string picture = ComparePictures(oracle, library, clientWidth, clientHeight);
+        const std::string picture = ComparePictures(oracle, library);
         const auto range = std::minmax_element(ratios.begin(), ratios.end());
         char spread[32];
         std::snprintf(spread, sizeof spread, "%.3f..%.3f", *range.first, *range.second);

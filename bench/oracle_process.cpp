@@ -83,9 +83,4 @@ bool OracleProcess::Ask(const std::string &command, std::string &answer)
     return true;
 }
 
-bool OracleProcess::ReadBytes(void *data, size_t size)
-{
-    return m_from != nullptr && std::fread(data, 1, size, m_from) == size;
-}
-
 } // namespace bench

@@ -1,6 +1,6 @@
 // The raw GLX oracle as a child process: started from beside this
 // executable, driven by one command line at a time over a pipe, answering
-// with one line (and, for a picture, its bytes) over another.
+// with one line over another.
 #pragma once
 
 #include <cstdio>
@@ -21,8 +21,6 @@ class OracleProcess {
     // Sends one command and reads the one-line answer; false when the
     // oracle has gone away.
     bool Ask(const std::string &command, std::string &answer);
-    // Reads size bytes that follow an answer.
-    bool ReadBytes(void *data, size_t size);
 
   private:
     pid_t m_pid = -1;

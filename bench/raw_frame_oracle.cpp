@@ -15,8 +15,10 @@
 //   frames N         raises its window, draws N frames, lowers its window
 //       again (the viewer is then on top for its round); answers the
 //       milliseconds per frame.
-//   capture          one frame, then answers "image W H" followed by the
-//       window's W x H RGB pixels, bottom row first.
+//   capture RED      compares the viewer's window as shown (the host has
+//       just painted it with the background red RED) with a fresh frame of
+//       its own in the same background, pixel by pixel, and
+//       answers "identical (...)" or "N px differ (...)".
 //   quit
 #include "bench_scenes.h"
 #include "direct_gl.h"
@@ -47,6 +49,7 @@ constexpr double ViewAngle = 60.0, NearPlane = 1.0, FarPlane = 10000.0;
 struct Oracle {
     Display *display = nullptr;
     Window window = 0;
+    Window viewer = 0;
     GLXContext context = nullptr;
     int width = 0, height = 0;
     int recorded = 0; // ids 1..recorded hold the current scene
@@ -163,6 +166,7 @@ std::string OpenWindow(Oracle &o, std::istringstream &args)
         return "error no display";
     const Window root = DefaultRootWindow(o.display);
     const Window viewer = FindViewer(o.display, root, 1);
+    o.viewer = viewer;
     if (viewer == 0)
         return "error no window titled " + std::string(ViewerTitle);
     XWindowAttributes va;
@@ -241,10 +245,9 @@ std::string RecordScene(Oracle &o, const std::string &name)
 
 // One frame as the raw program runs it: pending events, the frame, the
 // swap, and the same clear-colour read the host makes after each frame.
-void Frame(Oracle &o)
+void Frame(Oracle &o, int red)
 {
     DrainEvents(o.display);
-    const int red = bench::BackgroundRed[o.frame++ % 2];
     const float grey = bench::BackgroundComponent(bench::BackgroundGreenBlue);
     bench::DirectFrameSettings s{{bench::BackgroundComponent(red), grey, grey},
                                  LightAmbient,
@@ -265,7 +268,7 @@ std::string Frames(Oracle &o, long count)
     XSync(o.display, False);
     const auto start = Clock::now();
     for (long i = 0; i < count; ++i)
-        Frame(o);
+        Frame(o, bench::BackgroundRed[o.frame++ % 2]);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     XLowerWindow(o.display, o.window);
     XSync(o.display, False);
@@ -274,23 +277,51 @@ std::string Frames(Oracle &o, long count)
     return answer;
 }
 
-bool Capture(Oracle &o)
+// The window's pixels as the X server shows them, top row first, 0xRRGGBB.
+std::vector<unsigned long> WindowPixels(Display *display, Window w, int width, int height)
 {
-    if (o.context == nullptr)
-        return false;
+    std::vector<unsigned long> pixels;
+    XImage *image = XGetImage(display, w, 0, 0, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return pixels;
+    pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    return pixels;
+}
+
+// Compares the viewer's window, which the host has just painted and which
+// is on top, with a fresh frame of the oracle's own.
+std::string Capture(Oracle &o, int red)
+{
+    if (o.context == nullptr || red < 0)
+        return "error no window or no background";
+    XSync(o.display, False);
+    const std::vector<unsigned long> viewer = WindowPixels(o.display, o.viewer, o.width, o.height);
     XRaiseWindow(o.display, o.window);
     XSync(o.display, False);
-    Frame(o);
-    std::vector<unsigned char> pixels(static_cast<size_t>(o.width) * o.height * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_FRONT);
-    glReadPixels(0, 0, o.width, o.height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    glReadBuffer(GL_BACK);
+    Frame(o, red);
+    XSync(o.display, False);
+    const std::vector<unsigned long> own = WindowPixels(o.display, o.window, o.width, o.height);
     XLowerWindow(o.display, o.window);
     XSync(o.display, False);
-    std::printf("image %d %d\n", o.width, o.height);
-    std::fwrite(pixels.data(), 1, pixels.size(), stdout);
-    return true;
+    if (viewer.empty() || viewer.size() != own.size())
+        return "error no picture";
+    // Drawn: not the colour of the corner pixel; it shows that the pictures
+    // hold the scene and not an empty window.
+    long differing = 0, drawn = 0;
+    for (size_t i = 0; i < own.size(); ++i) {
+        differing += viewer[i] != own[i];
+        drawn += viewer[i] != viewer[0];
+    }
+    char answer[128];
+    std::snprintf(answer, sizeof answer, "%s (%ld px drawn, background #%06lx)",
+                  differing == 0 ? "identical" : (std::to_string(differing) + " px differ").c_str(),
+                  drawn, viewer[0]);
+    return answer;
 }
 
 } // namespace
@@ -316,11 +347,9 @@ int main()
             args >> count;
             answer = Frames(o, count);
         } else if (command == "capture") {
-            if (Capture(o)) {
-                std::fflush(stdout);
-                continue;
-            }
-            answer = "error no window";
+            int red = -1;
+            args >> red;
+            answer = Capture(o, red);
         } else {
             answer = "error unknown command " + command;
         }
