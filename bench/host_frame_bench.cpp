@@ -60,7 +60,7 @@ struct Round {
 class LibraryFrames {
   public:
     // Runs pairs until frames paints completed; false when the viewer stopped
-    // painting (no frame within two seconds).
+    // painting (no frame within ten seconds).
     bool Run(int frames, Round &round)
     {
         long pairs = 0;
@@ -76,9 +76,10 @@ class LibraryFrames {
             glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
             if (clear[0] == m_expected) {
                 ++done;
+                m_lastRed = m_nextRed;
                 SetNextBackground(clear[0]);
                 last = Clock::now();
-            } else if ((pairs & 255) == 0 && Clock::now() - last > std::chrono::seconds(2)) {
+            } else if ((pairs & 255) == 0 && Clock::now() - last > std::chrono::seconds(10)) {
                 return false;
             }
         }
@@ -88,10 +89,7 @@ class LibraryFrames {
     }
 
     // The background red of the last frame painted.
-    int LastRed() const
-    {
-        return m_red == bench::BackgroundRed[0] ? bench::BackgroundRed[1] : bench::BackgroundRed[0];
-    }
+    int LastRed() const { return m_lastRed; }
 
   private:
     // The red that the clear colour does not show yet.
@@ -101,11 +99,12 @@ class LibraryFrames {
         if (bench::BackgroundComponent(red) == currentRed)
             red = bench::BackgroundRed[1];
         SetBackground(red, bench::BackgroundGreenBlue, bench::BackgroundGreenBlue);
-        m_red = red;
+        m_nextRed = red;
         m_expected = bench::BackgroundComponent(red);
     }
 
-    int m_red = -1; // set for the next frame
+    int m_nextRed = -1;
+    int m_lastRed = -1;
     float m_expected = -1;
 };
 
