@@ -6,10 +6,11 @@
 #include "platform/bmp_encoder.h"
 #include "platform/qt/printer.h"
 #include "scene/scene_settings.h"
-#include "viewer/qt/image_output.h"
 #include "viewer/print_geometry.h"
+#include "viewer/qt/image_output.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -176,7 +177,8 @@ TEST_F(ImageOutput, SaveWritesTheClientAreaAsDisplayedInA24BitBmpWithPaddedRows)
             auto *save = qobject_cast<QFileDialog *>(dialog);
             ASSERT_NE(save, nullptr);
             EXPECT_EQ(ProposedName(dialog), "*.bmp");
-            EXPECT_EQ(save->nameFilters(), QStringList({"Bitmaps (*.bmp)"}));
+            EXPECT_EQ(save->nameFilters(), QStringList({"Bitmaps (*.bmp)", "PNG images (*.png)"}));
+            EXPECT_EQ(save->selectedNameFilter(), "Bitmaps (*.bmp)");
             EXPECT_EQ(save->defaultSuffix(), "bmp");
             // The process's current folder, which this test set.
             EXPECT_EQ(save->directoryUrl().toLocalFile(), QDir(folder.path()).canonicalPath());
@@ -251,18 +253,44 @@ TEST_F(ImageOutput, CancelWritesNothingAndTheNextSaveProposesTheLastName)
     EXPECT_EQ(ReadAll(path), saved);
 }
 
-TEST_F(ImageOutput, ANameTypedWithoutExtensionGetsBmpAndIsProposedNext)
+TEST_F(ImageOutput, ANameGetsTheChosenFiltersExtensionAndItsFormatAndIsProposedNext)
 {
     struct Case {
-        const char *typed, *written;
-    } cases[] = {{"plain", "plain.bmp"}, {"picture.png", "picture.png"}};
+        const char *filter, *typed, *written;
+        bool png;
+    } cases[] = {
+        {"Bitmaps (*.bmp)", "plain", "plain.bmp", false},
+        {"PNG images (*.png)", "shot", "shot.png", true},
+        {"Bitmaps (*.bmp)", "picture.PNG", "picture.PNG", true}, // the name's own extension
+        {"PNG images (*.png)", "old.bmp", "old.bmp", false},
+    };
+    const QImage screen = ScreenImage(form->width(), form->height());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         {
-            ModalScript script({SaveAs(QString::fromLatin1(c.typed))});
+            ModalScript script({[&](QWidget *dialog) {
+                auto *save = qobject_cast<QFileDialog *>(dialog);
+                ASSERT_NE(save, nullptr);
+                // Chosen as a user does, with the keys of the file type box.
+                auto *types = dialog->findChild<QComboBox *>("fileTypeCombo");
+                ASSERT_NE(types, nullptr);
+                QTest::keyClick(types, Qt::Key_Home);
+                for (int i = 0; i < types->count() && types->currentText() != c.filter; ++i)
+                    QTest::keyClick(types, Qt::Key_Down);
+                ASSERT_EQ(save->selectedNameFilter(), c.filter);
+                SaveAs(QString::fromLatin1(c.typed))(dialog);
+            }});
             form->Save1->trigger();
         }
-        EXPECT_EQ(ReadAll(folder.filePath(c.written)).left(2), QByteArray("BM"));
+        const QByteArray bytes = ReadAll(folder.filePath(c.written));
+        if (c.png) {
+            EXPECT_EQ(bytes.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+            // Lossless: exactly the pixels on the screen.
+            ExpectSameImage(QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB888),
+                            screen);
+        } else {
+            EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+        }
         {
             ModalScript script({[&](QWidget *dialog) {
                 EXPECT_EQ(ProposedName(dialog), c.written);
@@ -271,7 +299,58 @@ TEST_F(ImageOutput, ANameTypedWithoutExtensionGetsBmpAndIsProposedNext)
             form->Save1->trigger();
         }
     }
-    EXPECT_EQ(FolderEntries(), QStringList({"picture.png", "plain.bmp"}));
+    EXPECT_EQ(FolderEntries(), QStringList({"old.bmp", "picture.PNG", "plain.bmp", "shot.png"}));
+}
+
+// A pattern in the name field is the dialog's filter, never a file name:
+// Enter on the proposed "*.bmp" writes nothing and leaves the dialog open.
+TEST_F(ImageOutput, APatternInTheNameFieldFiltersTheListAndWritesNothing)
+{
+    QDir(folder.path()).mkdir("sub");
+    struct Case {
+        const char *typed, *filter, *folder;
+    } cases[] = {
+        {"", "Bitmaps (*.bmp)", ""}, // Enter on the proposed "*.bmp"
+        {"*.png", "PNG images (*.png)", ""}, {"*.BMP", "Bitmaps (*.bmp)", ""},
+        {"shot?.*", "shot?.*", ""},          {"sub/*.png", "PNG images (*.png)", "sub"},
+    };
+    bool reached = false;
+    {
+        ModalScript script({[&](QWidget *dialog) {
+            auto *save = qobject_cast<QFileDialog *>(dialog);
+            ASSERT_NE(save, nullptr);
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            dialog->activateWindow();
+            name->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(PumpUntil([name] { return name->hasFocus(); }));
+            for (const Case &c : cases) {
+                SCOPED_TRACE(c.typed);
+                if (*c.typed != '\0') {
+                    name->selectAll();
+                    QTest::keyClicks(name, QString::fromLatin1(c.typed));
+                }
+                const QString pattern = name->text().section(QLatin1Char('/'), -1);
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+                PumpFor(100);
+                ASSERT_TRUE(dialog->isVisible());
+                EXPECT_EQ(save->selectedNameFilter(), c.filter);
+                EXPECT_EQ(name->text(), pattern);
+                EXPECT_EQ(save->directory().canonicalPath(),
+                          QDir(folder.filePath(c.folder)).canonicalPath());
+                EXPECT_TRUE(FolderEntries() == QStringList({"sub"}));
+            }
+            // The last filter of ours still gives a bare name its extension.
+            name->selectAll();
+            QTest::keyClicks(name, "after");
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+            reached = true;
+        }});
+        form->Save1->trigger();
+    }
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(QDir(folder.filePath("sub")).entryList(QDir::Files), QStringList({"after.png"}));
+    EXPECT_EQ(FolderEntries(), QStringList({"sub"}));
 }
 
 TEST_F(ImageOutput, AFileThatCannotBeCreatedShowsTheErrorBoxAndLeavesNoFile)

@@ -4,6 +4,7 @@
 
 #include "platform/bmp_encoder.h"
 #include "platform/failure.h"
+#include "platform/png_encoder.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/picture_image.h"
 #include "platform/qt/printer.h"
@@ -11,10 +12,10 @@
 #include "viewer/palette.h"
 #include "viewer/print_geometry.h"
 #include "viewer/qt/modal_dialog.h"
+#include "viewer/qt/save_dialog.h"
 #include "viewer/qt/viewer_window.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QImage>
 #include <QOpenGLContext>
 #include <QPainter>
@@ -64,13 +65,13 @@ void WriteFileReplacing(const QString &fileName, const QByteArray &bytes)
     // failure leaves neither a truncated file nor a half-replaced one.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw Failure(VORN_PLATFORM_ERROR, QStringLiteral("Cannot create file \"%1\". %2")
-                                               .arg(fileName, file.errorString())
-                                               .toStdString());
+        throw Failure(VORN_FILE_ERROR, QStringLiteral("Cannot create file \"%1\". %2")
+                                           .arg(fileName, file.errorString())
+                                           .toStdString());
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw Failure(VORN_PLATFORM_ERROR, QStringLiteral("Cannot write file \"%1\". %2")
-                                               .arg(fileName, file.errorString())
-                                               .toStdString());
+        throw Failure(VORN_FILE_ERROR, QStringLiteral("Cannot write file \"%1\". %2")
+                                           .arg(fileName, file.errorString())
+                                           .toStdString());
 }
 
 int DisplayDepth(const QScreen *screen)
@@ -83,6 +84,22 @@ int DisplayDepth(const QScreen *screen)
 bool ScreenNeedsPalette(const QScreen *screen)
 {
     return screen != nullptr && screen->depth() <= 8;
+}
+
+void SavePicture(const QImage &picture, const QString &fileName, const QScreen *screen)
+{
+    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+        const std::vector<uint8_t> png =
+            platform::EncodePng(rgb.width(), rgb.height(), rgb.constBits(),
+                                static_cast<std::size_t>(rgb.bytesPerLine()));
+        WriteFileReplacing(fileName, platform::ByteArrayOf(png));
+        return;
+    }
+    const int bitCount = platform::DibBitCountForDepth(DisplayDepth(screen));
+    WriteFileReplacing(fileName,
+                       platform::ByteArrayOf(platform::EncodeBmp(
+                           platform::PictureOfImage(InBitCount(picture, bitCount)), bitCount)));
 }
 
 void PrintBitmapStretched(QPainter &painter, int x, int y, int width, int height,
@@ -134,29 +151,14 @@ void TfrmVornOpenGL::Save1Click()
 {
     const QImage picture = CaptureFrame();
 
-    QFileDialog SaveDialog1;
-    SaveDialog1.setObjectName(QStringLiteral("SaveDialog1"));
-    // Our own dialog rather than the desktop's, the same on every desktop;
-    // the replacement of an existing file is not asked about.
-    SaveDialog1.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    SaveDialog1.setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1.setFileMode(QFileDialog::AnyFile);
-    // No initial folder of its own: the process's current one.
-    SaveDialog1.setDirectory(QDir::currentPath());
-    SaveDialog1.setDefaultSuffix(QStringLiteral("bmp"));
-    SaveDialog1.setNameFilter(QStringLiteral("Bitmaps (*.bmp)"));
-    SaveDialog1.selectFile(SaveDialog1FileName);
+    SaveFileDialog SaveDialog1(SaveDialog1FileName);
     if (ExecModal(SaveDialog1, *this) != QDialog::Accepted)
         return;
     const QStringList chosen = SaveDialog1.selectedFiles();
     if (chosen.isEmpty())
         return;
     SaveDialog1FileName = chosen.first();
-
-    const int bitCount = platform::DibBitCountForDepth(DisplayDepth(screen()));
-    WriteFileReplacing(SaveDialog1FileName,
-                       platform::ByteArrayOf(platform::EncodeBmp(
-                           platform::PictureOfImage(InBitCount(picture, bitCount)), bitCount)));
+    SavePicture(picture, SaveDialog1FileName, screen());
 }
 
 void TfrmVornOpenGL::Print1Click()

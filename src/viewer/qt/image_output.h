@@ -1,17 +1,25 @@
-// How the viewer's picture reaches paper: converted to a device-independent
-// bitmap as the screen would hold it, then stretched onto the page. The
-// commands themselves (Copy, Save, Print, CaptureFrame) are members of the
+// How the viewer's picture reaches a file and paper: a BMP or PNG file, and
+// a device-independent bitmap as the screen would hold it, stretched onto
+// the page. The commands themselves (Copy, Save, Print, CaptureFrame) are members of the
 // viewer window, in image_output.cpp.
 #pragma once
 
 class QImage;
 class QPainter;
 class QScreen;
+class QString;
 
 namespace vorn {
 
 // True when the screen shows colours through a palette (8 bits or fewer).
 bool ScreenNeedsPalette(const QScreen *screen);
+
+// Writes picture to fileName as the Save command does: a lossless PNG when
+// the name ends in ".png" (any case), otherwise a BMP file in the bit count
+// of screen's colour depth. The bytes go to a temporary file renamed over
+// the target, so a failure leaves the old file, or none. Throws
+// Failure(VORN_FILE_ERROR) with the system's text when it cannot be written.
+void SavePicture(const QImage &picture, const QString &fileName, const QScreen *screen);
 
 // Draws picture onto painter's device with its top-left corner at (x, y),
 // width by height device pixels. The picture passes through a bottom-up
