@@ -29,6 +29,16 @@
  * Message loop. The viewer paints and takes input only while events are
  * dispatched: by the host's own Qt event loop, by a GLib main loop, or by
  * VornProcessMessages / VornRunMessageLoop.
+ *
+ * Unloading. Unloading closes nothing: close the viewer and the toolbar
+ * first. Once the library has made a window it stays loaded until the
+ * process ends, because the toolkit keeps pointers into it for the rest of
+ * the process (the application it made, its event sources in the host's
+ * loop). On Linux it is never unloaded at all: dlclose only gives up the
+ * handle, and a later dlopen returns the same copy with its state (scene
+ * settings, unread errors, a window left open). On Windows the DLL pins
+ * itself when it makes its first window; from then on FreeLibrary does the
+ * same.
  */
 #ifndef VORNVIEWER_H
 #define VORNVIEWER_H
