@@ -7,11 +7,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QPageSetupDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -292,4 +295,43 @@ TEST_F(ViewerCommands, AboutHelpAndPrinterSetupOpenTheirBoxesAndChangeNothing)
     EXPECT_EQ(s.BackgroundColor[0], settingsBefore.BackgroundColor[0]);
     EXPECT_EQ(s.LightAmbient[0], settingsBefore.LightAmbient[0]);
     EXPECT_TRUE(form->Lights1->isChecked());
+}
+
+// Ctrl+C in a message box, pressed as a user does in the box's window,
+// puts its whole text on the clipboard; a part selected first goes alone.
+TEST_F(ViewerCommands, CtrlCInAMessageBoxCopiesItsText)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    for (QAction *item : {form->ImageInfo1, form->About1, form->Help1}) {
+        SCOPED_TRACE(item->text().toStdString());
+        for (const bool selectPart : {false, true}) {
+            clipboard->setText(QStringLiteral("before"));
+            QString expected;
+            {
+                ModalScript script({[&](QWidget *box) {
+                    box->activateWindow();
+                    ASSERT_TRUE(PumpUntil([box] { return box->isActiveWindow(); }));
+                    expected = MessageText(box);
+                    if (selectPart) {
+                        auto *label = box->findChild<QLabel *>("VornMessageText");
+                        ASSERT_NE(label, nullptr);
+                        label->setSelection(3, 9);
+                        expected = expected.mid(3, 9);
+                    }
+                    QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+                    EXPECT_TRUE(box->isVisible()); // copying does not close it
+                    ClickButton(box, "OK");
+                }});
+                item->trigger();
+            }
+            ASSERT_FALSE(expected.isEmpty());
+            EXPECT_EQ(clipboard->text(), expected);
+        }
+    }
+
+    // Other programs get it too, while this process serves the clipboard.
+    QProcess xclip;
+    xclip.start("xclip", {"-selection", "clipboard", "-o"});
+    ASSERT_TRUE(PumpUntil([&] { return xclip.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(QString::fromUtf8(xclip.readAllStandardOutput()), clipboard->text());
 }

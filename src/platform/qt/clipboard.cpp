@@ -11,18 +11,36 @@
 
 namespace vorn::platform {
 
-void CopyImageToClipboard(const QImage &picture)
+namespace {
+
+void Offer(QMimeData *data)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr)
+    if (clipboard == nullptr) {
+        delete data;
         throw Failure(VORN_PLATFORM_ERROR, "Cannot open clipboard");
-    auto *data = new QMimeData;
-    data->setImageData(picture);
+    }
     clipboard->setMimeData(data); // the clipboard owns it from here on
     // Qt only warns when the X server refuses us the selection; then the
     // clipboard answers with another owner's data instead of ours.
     if (clipboard->mimeData() != data)
         throw Failure(VORN_PLATFORM_ERROR, "Cannot open clipboard");
+}
+
+} // namespace
+
+void CopyImageToClipboard(const QImage &picture)
+{
+    auto *data = new QMimeData;
+    data->setImageData(picture);
+    Offer(data);
+}
+
+void CopyTextToClipboard(const QString &text)
+{
+    auto *data = new QMimeData;
+    data->setText(text);
+    Offer(data);
 }
 
 } // namespace vorn::platform

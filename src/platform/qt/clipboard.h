@@ -1,7 +1,8 @@
-// Puts a picture on the system clipboard for other programs to paste.
+// Puts a picture or a text on the system clipboard for other programs to paste.
 #pragma once
 
 class QImage;
+class QString;
 
 namespace vorn::platform {
 
@@ -11,5 +12,8 @@ namespace vorn::platform {
 // clipboard manager takes it over. Throws Failure(VORN_PLATFORM_ERROR) when
 // the clipboard cannot be taken.
 void CopyImageToClipboard(const QImage &picture);
+
+// The same for plain text.
+void CopyTextToClipboard(const QString &text);
 
 } // namespace vorn::platform

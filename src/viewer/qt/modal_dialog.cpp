@@ -1,6 +1,8 @@
 // Modal dialogs over the viewer window, and the simple message box.
 #include "viewer/qt/modal_dialog.h"
 
+#include "platform/qt/clipboard.h"
+#include "platform/qt/error_box.h"
 #include "viewer/qt/viewer_window.h"
 
 #include <QDialog>
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -77,6 +80,17 @@ void ShowMessage(TfrmVornOpenGL &form, const QString &text)
     buttons->setCenterButtons(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+
+    // Ctrl+C copies the whole text, as message boxes do on the desktops;
+    // a part selected with the mouse is copied alone.
+    auto *copy = new QShortcut(QKeySequence::Copy, &box);
+    copy->setContext(Qt::WindowShortcut);
+    QObject::connect(copy, &QShortcut::activated, label, [label] {
+        platform::RunEventHandler([label] {
+            platform::CopyTextToClipboard(label->hasSelectedText() ? label->selectedText()
+                                                                   : label->text());
+        });
+    });
 
     auto *layout = new QVBoxLayout(&box);
     layout->addWidget(scroll);
