@@ -77,118 +77,62 @@ def draw_face4(corners, offset=(0.0, 0.0, 0.0), mode=FILL):
     call("DrawFace4", *triple(offset, "offset"), face(corners, 4), integer(mode))
 
 
-def _placement(offset, angle, axis):
-    # The rotation acts after the translation: a point p lands at
-    # R * (p + offset).
-    return triple(offset, "offset") + (float(angle),) + triple(axis, "axis")
-
-
-def draw_sphere(
-    radius,
-    slices=24,
-    stacks=16,
-    *,
+def _quadric(
+    name,
+    sizes,
     offset=(0.0, 0.0, 0.0),
     angle=0.0,
     axis=(0.0, 0.0, 1.0),
     orientation=GLU_OUTSIDE,
-    style=GLU_FILL
+    style=GLU_FILL,
 ):
-    """DrawSphere: a GLU sphere around offset, then turned angle degrees
-    about axis through the origin."""
-    call(
-        "DrawSphere",
-        *_placement(offset, angle, axis),
-        float(radius),
-        integer(slices),
-        integer(stacks),
-        integer(orientation),
-        integer(style)
-    )
+    """Calls the quadric export name: the placement, then sizes (already
+    converted, in the export's order), then orientation and draw style.
+    The rotation acts after the translation: a point p of the shape lands
+    at R * (p + offset)."""
+    placement = triple(offset, "offset") + (float(angle),) + triple(axis, "axis")
+    call(name, *placement, *sizes, integer(orientation), integer(style))
 
 
-def draw_cylinder(
-    base_radius,
-    top_radius,
-    height,
-    slices=24,
-    stacks=1,
-    *,
-    offset=(0.0, 0.0, 0.0),
-    angle=0.0,
-    axis=(0.0, 0.0, 1.0),
-    orientation=GLU_OUTSIDE,
-    style=GLU_FILL
-):
-    """DrawCylinder: a GLU cylinder along +Z from offset, without caps,
-    then turned angle degrees about axis through the origin."""
-    call(
-        "DrawCylinder",
-        *_placement(offset, angle, axis),
-        float(base_radius),
-        float(top_radius),
-        float(height),
-        integer(slices),
-        integer(stacks),
-        integer(orientation),
-        integer(style)
-    )
+# The keywords every quadric takes, after its sizes.
+_PLACEMENT_KEYWORDS = """
+    Keywords: offset=(x, y, z) where the shape's origin goes before the
+    rotation; angle (degrees) and axis=(x, y, z) of the rotation about the
+    origin; orientation GLU_OUTSIDE or GLU_INSIDE; style GLU_FILL,
+    GLU_LINE, GLU_POINT or GLU_SILHOUETTE."""
 
 
-def draw_disk(
-    inner_radius,
-    outer_radius,
-    slices=24,
-    loops=1,
-    *,
-    offset=(0.0, 0.0, 0.0),
-    angle=0.0,
-    axis=(0.0, 0.0, 1.0),
-    orientation=GLU_OUTSIDE,
-    style=GLU_FILL
-):
-    """DrawDisk: a GLU disk in the plane z = 0 around offset, then turned
-    angle degrees about axis through the origin."""
-    call(
-        "DrawDisk",
-        *_placement(offset, angle, axis),
-        float(inner_radius),
-        float(outer_radius),
-        integer(slices),
-        integer(loops),
-        integer(orientation),
-        integer(style)
-    )
+def draw_sphere(radius, slices=24, stacks=16, **placement):
+    _quadric("DrawSphere", [float(radius), integer(slices), integer(stacks)], **placement)
+
+
+def draw_cylinder(base_radius, top_radius, height, slices=24, stacks=1, **placement):
+    sizes = [float(base_radius), float(top_radius), float(height), integer(slices), integer(stacks)]
+    _quadric("DrawCylinder", sizes, **placement)
+
+
+def draw_disk(inner_radius, outer_radius, slices=24, loops=1, **placement):
+    sizes = [float(inner_radius), float(outer_radius), integer(slices), integer(loops)]
+    _quadric("DrawDisk", sizes, **placement)
 
 
 def draw_partial_disk(
-    inner_radius,
-    outer_radius,
-    start_angle,
-    sweep_angle,
-    slices=24,
-    loops=1,
-    *,
-    offset=(0.0, 0.0, 0.0),
-    angle=0.0,
-    axis=(0.0, 0.0, 1.0),
-    orientation=GLU_OUTSIDE,
-    style=GLU_FILL
+    inner_radius, outer_radius, start_angle, sweep_angle, slices=24, loops=1, **placement
 ):
-    """DrawPartialDisk: a GLU partial disk (angles in degrees as GLU defines
-    them) around offset, then turned angle degrees about axis."""
-    call(
-        "DrawPartialDisk",
-        *_placement(offset, angle, axis),
-        float(inner_radius),
-        float(outer_radius),
-        integer(slices),
-        integer(loops),
-        float(start_angle),
-        float(sweep_angle),
-        integer(orientation),
-        integer(style)
-    )
+    sizes = [float(inner_radius), float(outer_radius), integer(slices), integer(loops)]
+    sizes += [float(start_angle), float(sweep_angle)]
+    _quadric("DrawPartialDisk", sizes, **placement)
+
+
+draw_sphere.__doc__ = "DrawSphere: a GLU sphere of radius around its origin." + _PLACEMENT_KEYWORDS
+draw_cylinder.__doc__ = (
+    "DrawCylinder: a GLU cylinder along +Z from its origin, without caps." + _PLACEMENT_KEYWORDS
+)
+draw_disk.__doc__ = "DrawDisk: a GLU disk in the plane z = 0." + _PLACEMENT_KEYWORDS
+draw_partial_disk.__doc__ = (
+    "DrawPartialDisk: a GLU partial disk, angles in degrees as GLU defines them."
+    + _PLACEMENT_KEYWORDS
+)
 
 
 def draw_material(red, green, blue):

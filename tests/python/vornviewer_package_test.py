@@ -295,11 +295,23 @@ def numpy_points_are_used_in_place():
 
 # ---- Doubles, structs and arrays reaching the picture -----------------------
 
-# A half plane in y = 0 covering x >= 0, seen from y = -10 with +Z up: its
-# edge x = 0 shows as a vertical line, its corners run counterclockwise as
-# the camera sees them (the normal faces the camera).
+# The camera sits at (x, -10, 0) looking along +Y, +Z up, so +X is to the
+# right. Most drawings are a half plane in y = 0 covering x >= 0 (its
+# corners run counterclockwise as the camera sees them, the normal facing
+# it): the edge x = 0 shows as a vertical line where the camera puts it.
 A, B, C, D = (0, 0, -100), (100, 0, -100), (0, 0, 100), (100, 0, 100)
 DISTANCE = 10.0
+# (x, z, distance from the camera's plane, lit): just left and right of the
+# edge, a little above the middle row where the line-test triangle starts.
+EDGE = [(-0.15, 0.45, DISTANCE, False), (0.15, 0.45, DISTANCE, True)]
+# A shape of radius 1.5 to 2 around x = 0 at y = 10, 20 from the camera.
+FAR_CENTRE = [(0, 0.45, 20, True), (-3, 0.45, 20, False), (3, 0.45, 20, False)]
+# What a probe marked GREEN must show instead of just being lit.
+GREEN = "green"
+# Turning 90 degrees about X lays the plane z = 0 of a disk into y = 0.
+FACING = {"angle": 90, "axis": (1, 0, 0)}
+# Turning 90 degrees about Z takes the offset (10, 0, z) to (0, 10, z).
+TO_FAR_CENTRE = {"angle": 90, "axis": (0, 0, 1)}
 
 
 def move_camera(x):
@@ -318,37 +330,51 @@ def shifted(points, dx):
 
 
 def drawings():
-    """(name, camera x, camera routine, drawing routine)."""
+    """(name, camera x, camera routine, drawing routine, probes)."""
     table = [
+        ("material green, in the order red, green, blue", -0.25, move_camera,
+         lambda: (vv.draw_material(0, 500, 0), vv.draw_polygon([A, B, C, D])),
+         [(-0.15, 0.45, DISTANCE, False), (0.15, 0.45, DISTANCE, GREEN)]),
         ("face4 list with offset", 0.25, move_camera,
-         lambda: vv.draw_face4(shifted([A, B, D, C], 0.5), offset=(0.5, 0, 0))),
-        ("polygon list", -0.75, move_camera, lambda: vv.draw_polygon([A, B, C, D])),
+         lambda: vv.draw_face4(shifted([A, B, D, C], 0.5), offset=(0.5, 0, 0)), EDGE),
+        ("polygon list", -0.75, move_camera, lambda: vv.draw_polygon([A, B, C, D]), EDGE),
         ("face3 list, raw integer camera", 1.0, move_camera_raw_integers,
-         lambda: vv.draw_face3([(0, 0, -1000), (1000, 0, 0), (0, 0, 1000)])),
-        ("quad mesh list", -1.5, move_camera, lambda: vv.draw_quad_mesh(2, 2, [A, B, C, D])),
+         lambda: vv.draw_face3([(0, 0, -1000), (1000, 0, 0), (0, 0, 1000)]), EDGE),
+        ("quad mesh list", -1.5, move_camera, lambda: vv.draw_quad_mesh(2, 2, [A, B, C, D]), EDGE),
         ("line test list", 0.625, move_camera,
-         lambda: vv.draw_line_test([100.0, 0.0, 0.0, 0.0, 100.0])),
+         lambda: vv.draw_line_test([100.0, 0.0, 0.0, 0.0, 100.0]), EDGE),
         ("raw polygon ctypes array", -0.375, move_camera,
-         lambda: vv.raw.DrawPolygon(4, vv.FILL, (vv.VornPoint3D * 4)(A, B, C, D), 3)),
+         lambda: vv.raw.DrawPolygon(4, vv.FILL, (vv.VornPoint3D * 4)(A, B, C, D), 3), EDGE),
+        ("disk", 0.875, move_camera,
+         lambda: vv.draw_disk(0, 100, 96, offset=(100, 0, 0), **FACING), EDGE),
+        ("partial disk, start 0 sweep 180", -0.625, move_camera,
+         lambda: vv.draw_partial_disk(0, 100, 0, 180, **FACING), EDGE),
+        ("sphere", 0.5, move_camera,
+         lambda: vv.draw_sphere(2, 32, 16, offset=(10, 0, 0), **TO_FAR_CENTRE), FAR_CENTRE),
+        ("cylinder", -0.5, move_camera,
+         lambda: vv.draw_cylinder(1.5, 1.5, 200, 32, offset=(10, 0, -100), **TO_FAR_CENTRE),
+         FAR_CENTRE),
     ]
     if numpy is not None:
         table += [
             ("quad strip numpy", 1.25, move_camera,
-             lambda: vv.draw_quad_strip(numpy.array([A, B, C, D], dtype=numpy.float64))),
+             lambda: vv.draw_quad_strip(numpy.array([A, B, C, D], dtype=numpy.float64)), EDGE),
             ("face4 numpy float32 with offset", -0.5, move_camera,
              lambda: vv.draw_face4(numpy.array(shifted([A, B, D, C], -2.0), dtype=numpy.float32),
-                                   offset=(-2.0, 0, 0))),
+                                   offset=(-2.0, 0, 0)), EDGE),
             ("polygon numpy strided", 0.75, move_camera,
-             lambda: vv.draw_polygon(numpy.array([A, A, B, B, C, C, D, D], dtype=float)[::2])),
+             lambda: vv.draw_polygon(numpy.array([A, A, B, B, C, C, D, D], dtype=float)[::2]),
+             EDGE),
             ("line test numpy", -1.125, move_camera,
-             lambda: vv.draw_line_test(numpy.array([100.0, 0.0, 0.0, 0.0, 100.0]))),
+             lambda: vv.draw_line_test(numpy.array([100.0, 0.0, 0.0, 0.0, 100.0])), EDGE),
         ]
     return table
 
 
-def the_edge_lands_where_the_camera_puts_it(index, name, camera_x, place_camera, draw):
+def the_picture_shows_it_where_the_camera_puts_it(index, name, camera_x, place_camera, draw,
+                                                  probes):
     # A background of its own tells this frame from the one before.
-    blue = 60 + 15 * index
+    blue = 60 + 12 * index
     vv.set_background(0, 0, blue)
     place_camera(camera_x)
     with vv.recording(1):
@@ -362,13 +388,18 @@ def the_edge_lands_where_the_camera_puts_it(index, name, camera_x, place_camera,
         return rgb[0] < 10 and abs(rgb[2] - expected_blue) <= 2
 
     assert pump_until(lambda: is_background(pixel(2, 2))), pixel(2, 2)
-    # Vertical field of view 60 degrees over the viewport's height.
-    per_unit = (height / 2.0) / (DISTANCE * math.tan(math.radians(30)))
-    edge = width / 2.0 - camera_x * per_unit
-    row = height / 2.0 + 20
-    left, right = pixel(edge - 4, row), pixel(edge + 4, row)
-    assert is_background(left), "%s left of the edge at %.1f: %r" % (name, edge, left)
-    assert right[0] > 25, "%s right of the edge at %.1f: %r" % (name, edge, right)
+    for x, z, distance, lit in probes:
+        # Vertical field of view 60 degrees over the viewport's height.
+        per_unit = (height / 2.0) / (distance * math.tan(math.radians(30)))
+        column = width / 2.0 + (x - camera_x) * per_unit
+        row = height / 2.0 + z * per_unit
+        rgb = pixel(column, row)
+        if lit == GREEN:
+            shown = rgb[1] > 25 and rgb[0] < 10 and rgb[2] < 10
+        else:
+            shown = (rgb[0] > 25) if lit else is_background(rgb)
+        assert shown, "%s at (%g, %g, %g), pixel %d, %d: %r" % (
+            name, x, z, distance, column, row, rgb)
 
 
 # ---- Exports newer than 1.0 ---------------------------------------------------
@@ -444,7 +475,7 @@ def main():
     if numpy is not None:
         case("numpy in place", numpy_points_are_used_in_place)
     for index, row in enumerate(drawings()):
-        case("picture: " + row[0], the_edge_lands_where_the_camera_puts_it, index, *row)
+        case("picture: " + row[0], the_picture_shows_it_where_the_camera_puts_it, index, *row)
     case("version", version_is_a_tuple)
     case("delete_object", delete_object_deletes)
     case("save_frame", save_frame_writes_or_says_why)
