@@ -47,13 +47,17 @@ the library unchanged. Faces take three or four corners and pass them by
 value.
 
 Threads. Call everything on one thread, the one that opened the first
-window (the GUI thread); other threads get VornError(WRONG_THREAD).
+window (the GUI thread); other threads get VornError(WRONG_THREAD). The
+library's error queue is one for the process: an error another thread's
+call reports at the same moment may surface in this thread's call.
 
 Message loop. The viewer paints and takes input only while events are
 dispatched: process_messages() dispatches what is pending (or, with
 seconds, keeps at it that long), run_message_loop() until every window of
 the library is closed; a Qt or GLib loop of the host's own does it too.
 """
+import types as _types
+
 from ._host import (
     check,
     has_export,
@@ -108,3 +112,9 @@ from .constants import *  # noqa: F401,F403 (the header's numbers)
 from .errors import LibraryNotFoundError, MissingExportError, VornError
 
 __version__ = "1.1.0"
+# The public interface: every name above that is not a module.
+__all__ = sorted(
+    name
+    for name, value in globals().items()
+    if not name.startswith("_") and not isinstance(value, _types.ModuleType)
+)
