@@ -1,9 +1,11 @@
 """The package's ctypes prototypes and numbers against the C header: every
 export of the header is bound, with its result and each parameter's type,
-and every VORN_ number of the header has the same value in the package.
+every export has a wrapper that calls it by a bound name, and every VORN_
+number of the header has the same value in the package.
 
 Usage: bindings_match_header_test.py HEADER (the package on PYTHONPATH)."""
 import ctypes
+import os
 import re
 import sys
 
@@ -68,6 +70,19 @@ def main(header):
         problems.append("%s is bound but not in the header" % name)
     for name in sorted(_prototypes.NEWER_EXPORTS - set(exports)):
         problems.append("%s is a newer export but not in the header" % name)
+
+    # Each wrapper calls an export by its name: a bound one, and every bound
+    # export has its wrapper.
+    folder = os.path.dirname(vornviewer.__file__)
+    called = set()
+    for file_name in ("_host.py", "_viewer.py", "_primitives.py"):
+        source = open(os.path.join(folder, file_name), encoding="utf-8").read()
+        called |= set(re.findall(r'"([A-Z]\w+)"', source))
+        called |= set(re.findall(r"\braw\.([A-Z]\w+)", source))
+    for name in sorted(called - set(PROTOTYPES)):
+        problems.append("a wrapper calls %s, which is not bound" % name)
+    for name in sorted(set(PROTOTYPES) - called):
+        problems.append("%s has no wrapper" % name)
 
     # The numbers: VORN_NOTHING_OPEN is constants.NOTHING_OPEN, and so on.
     defines = dict(re.findall(r"#define VORN_(\w+) (0x[0-9A-Fa-f]+|\d+)\b", text))

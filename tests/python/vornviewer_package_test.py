@@ -121,6 +121,9 @@ PRINT_PATH = "import vornviewer; print(vornviewer.library_path())"
 
 def found_beside_the_package_then_by_the_system_loader():
     folder = os.path.dirname(os.path.realpath(LIBRARY))
+    # A path the host gives is loaded as it is.
+    explicit = "import vornviewer as vv; print(vv.load_library(%r), vv.library_path())" % LIBRARY
+    assert run_child(explicit, {}) == "%s %s" % (LIBRARY, LIBRARY)
     # Nothing beside the package: the loader's search path decides.
     assert run_child(PRINT_PATH, {"LD_LIBRARY_PATH": folder}) == "libvornviewer.so.1"
     if not INSTALLED:
@@ -425,6 +428,24 @@ def delete_object_deletes():
     assert vv.get_object_used(20) is False
 
 
+def objects_are_kept_cleared_and_recorded_by_mode():
+    vv.set_draw_mode(vv.COMPILE)
+    vv.set_view_angle(45.5)
+    with vv.recording(30001):
+        vv.draw_poly_line(THREE)
+    vv.set_draw_mode(vv.COMPILE_AND_EXECUTE)
+    vv.set_view_angle(60)
+    assert vv.get_object_used(30001) is True
+    vv.clear_all_objects()
+    # The reserved range goes, ids beyond it stay.
+    assert (vv.get_object_used(1), vv.get_object_used(30000)) == (False, False)
+    assert vv.get_object_used(30001) is True
+    vv.delete_object(30001)
+    assert vv.get_object_used(30001) is False
+    vv.refresh_view()
+    vv.process_messages()
+
+
 def save_frame_writes_or_says_why():
     if not vv.has_export("VornSaveFrame"):
         try:
@@ -478,6 +499,7 @@ def main():
         case("picture: " + row[0], the_picture_shows_it_where_the_camera_puts_it, index, *row)
     case("version", version_is_a_tuple)
     case("delete_object", delete_object_deletes)
+    case("objects", objects_are_kept_cleared_and_recorded_by_mode)
     case("save_frame", save_frame_writes_or_says_why)
 
     vv.close_gl_viewport()
