@@ -1,16 +1,14 @@
-// The one thing the library does at load: floating-point arithmetic that
-// never traps, so a division by zero yields an infinity and 0/0 a NaN.
+// The one thing the library does at load on Linux: floating-point
+// arithmetic that never traps. The Windows DLL does the same in DllMain.
+#include "platform/x87_control.h"
+
 #include <cfenv>
 
 namespace {
 
 __attribute__((constructor)) void SetUpFloatingPoint()
 {
-#if defined(__i386__) || defined(__x86_64__)
-    // All six x87 exceptions masked, 64-bit significand, round to nearest.
-    const unsigned short controlWord = 0x133F;
-    __asm__ volatile("fldcw %0" : : "m"(controlWord));
-#endif
+    vorn::platform::SetLoadX87ControlWord();
     fedisableexcept(FE_ALL_EXCEPT);
 }
 

@@ -1,5 +1,6 @@
-// Finds and loads libvornviewer at run time and binds its exports, the way
-// a host written in any language would.
+// Finds and loads the library at run time (libvornviewer.so.1, or
+// VornViewer.dll on Windows) and binds its exports by name, the way a host
+// written in any language would.
 #pragma once
 
 #include "vornviewer.h"
@@ -18,7 +19,7 @@
                             X(VornToolbarOne) X(VornCloseToolbarOne) X(VornDialog)
 
 struct VornLibrary {
-#define VORN_DECLARE_POINTER(name) decltype(&::name) name = nullptr;
+#define VORN_DECLARE_POINTER(name) PFN_##name name = nullptr;
     VORN_DEMO_EXPORTS(VORN_DECLARE_POINTER)
 #undef VORN_DECLARE_POINTER
 };

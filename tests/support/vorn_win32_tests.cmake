@@ -1,0 +1,35 @@
+# Tests of the Windows build, run by CTest under Wine through the toolchain's
+# emulator (scripts/wine-run, inside scripts/with-wine).
+#
+# vorn_win32_test(NAME SOURCES files... LIBS targets... [ENV VAR=value...])
+#   One GoogleTest program; its cases are listed when the tests run, never at
+#   build time (listing needs Wine), each case one CTest entry.
+# vorn_win32_program_test(NAME SOURCES files... LIBS targets... [ARGS ...])
+#   A plain program whose exit code is the result (C hosts and the like).
+include(GoogleTest)
+
+function(vorn_win32_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src
+                                             ${PROJECT_SOURCE_DIR}/include)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
+  # Beside VornViewer.dll, where Windows looks for a program's DLLs first.
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  set(properties TIMEOUT 300)
+  if(T_ENV)
+    list(APPEND properties ENVIRONMENT "${T_ENV}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                       WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES ${properties})
+endfunction()
+
+function(vorn_win32_program_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ARGS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/include)
+  target_link_libraries(${name} PRIVATE ${T_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  add_test(NAME ${name} COMMAND ${name} ${T_ARGS} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+endfunction()
