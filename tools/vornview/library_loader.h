@@ -10,11 +10,12 @@
 #define VORN_DEMO_EXPORTS(X)                                                                       \
     X(OpenGLViewport)                                                                              \
     X(CloseGLViewPort)                                                                             \
-    X(RefreshView) X(SetStationPoint) X(SetViewPoint) X(SetViewAngle) X(SetBackground)             \
-        X(SetDrawMode) X(StartObject) X(EndObject) X(DeleteObject) X(GetObjectUsed)                \
-            X(ClearAllObjects) X(DrawQuadMesh) X(DrawQuadStrip) X(DrawPolygon) X(DrawFace3)        \
-                X(DrawFace4) X(DrawPolyLine) X(DrawLineTest) X(DrawSphere) X(DrawCylinder)         \
-                    X(DrawDisk) X(DrawPartialDisk) X(DrawMaterial) X(VornRunMessageLoop)           \
+    X(RefreshView)                                                                                 \
+    X(SetStationPoint) X(SetViewPoint) X(SetViewAngle) X(SetBackground) X(SetDrawMode)             \
+        X(StartObject) X(EndObject) X(DeleteObject) X(GetObjectUsed) X(ClearAllObjects)            \
+            X(DrawQuadMesh) X(DrawQuadStrip) X(DrawPolygon) X(DrawFace3) X(DrawFace4)              \
+                X(DrawPolyLine) X(DrawLineTest) X(DrawSphere) X(DrawCylinder) X(DrawDisk)          \
+                    X(DrawPartialDisk) X(DrawMaterial) X(VornRunMessageLoop)                       \
                         X(VornProcessMessages) X(VornGetError) X(VornSetErrorCallback)             \
                             X(VornToolbarOne) X(VornCloseToolbarOne) X(VornDialog)
 

@@ -1,0 +1,2 @@
+// The same header host, compiled as C++.
+#include "header_host.c"
