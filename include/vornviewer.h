@@ -278,7 +278,7 @@ VORN_API void VORN_CALL EndObject(void);
  * bits are used; a negative StartObject id is deleted by its sign-extended
  * value). Errors: VORN_WRONG_THREAD.
  */
-#if defined(_WIN32) && defined(__GNUC__) && !defined(_WINGDI_) &&                                \
+#if defined(_WIN32) && defined(__GNUC__) && !defined(_WINGDI_) &&                                  \
     !defined(VORNVIEWER_NO_DELETEOBJECT)
 /* Through the import library DeleteObject@4 would be GDI's symbol too:
  * a mingw host's DeleteObject is bound to VornDeleteObject instead. */

@@ -1,8 +1,10 @@
-// TEMPORARY, Windows build only: the toolbar front end that the Win32 DLL
-// does not have yet, so it links. Each body reports that the window is not
-// built yet. Whoever lands src/toolbar/win32/ deletes this file.
+// TEMPORARY, Windows build only: the parts of the Win32 front ends that the
+// DLL does not have yet, so it links. Each body reports that the window is
+// not built yet. Whoever lands src/toolbar/win32/ deletes the toolbar half,
+// the owner of src/viewer/win32/viewer_window.* the viewer half.
 #include "platform/failure.h"
 #include "toolbar/toolbar.h"
+#include "viewer/viewer.h"
 #include "vornviewer.h"
 
 namespace vorn {
@@ -14,6 +16,11 @@ namespace {
 }
 
 } // namespace
+
+// ---- viewer (src/viewer/win32/viewer_window.*) ----
+// Without it a frame held back while a list was open is not asked for again
+// until the next RefreshView.
+void ViewerListClosed() {}
 
 // ---- toolbar (src/toolbar/win32/) ----
 void OpenToolbarOne()

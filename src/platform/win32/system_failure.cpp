@@ -11,7 +11,7 @@ namespace {
 // The system's text without its closing full stop: the error box adds one.
 std::string Reason(unsigned long error)
 {
-    std::string text = Reason(error);
+    std::string text = SystemErrorText(static_cast<DWORD>(error));
     while (!text.empty() && (text.back() == '.' || text.back() == ' '))
         text.pop_back();
     return text;
