@@ -1,7 +1,7 @@
 """The vornviewer package as a host uses it, on the real library under Xvfb:
 where the library is found, errors raised as VornError, doubles, structs
-and point arrays reaching the picture (read back with glReadPixels), and
-the exports that older libraries lack.
+and point arrays reaching the picture (read back with glReadPixels), the
+exports that older libraries lack, and the loops that wait for the user.
 
 Usage: vornviewer_package_test.py [--installed] (VORNVIEWER_LIBRARY names
 the library; --installed: the package must come from this interpreter's
@@ -466,6 +466,44 @@ def save_frame_writes_or_says_why():
         shutil.rmtree(folder)
 
 
+# ---- The loops that wait for the user ----------------------------------------
+
+CLOSER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "close_window_as_user.py")
+
+
+def closed_by_the_user_meanwhile(title, blocking_call):
+    """Runs blocking_call while a thread has the window titled title closed
+    as its user would: the thread runs only if the call lets Python run."""
+    import threading
+
+    entered = threading.Event()
+    closer = []
+
+    def user():
+        entered.wait()
+        closer.append(subprocess.run([sys.executable, CLOSER, title, str(os.getpid())],
+                                     capture_output=True, text=True, timeout=120))
+
+    thread = threading.Thread(target=user)
+    thread.start()
+    entered.set()
+    blocking_call()
+    thread.join()
+    assert closer[0].returncode == 0, closer[0].stdout + closer[0].stderr
+
+
+def the_loop_runs_until_the_user_closes_the_viewer():
+    with vv.viewport():
+        closed_by_the_user_meanwhile("VORN OpenGL Viewer", vv.run_message_loop)
+    # viewport() found the viewer closed by its user and raised nothing.
+    expect_vorn_error(vv.NOTHING_OPEN, vv.close_gl_viewport)
+
+
+def the_toolbar_dialog_returns_when_the_user_closes_it():
+    closed_by_the_user_meanwhile("Nalvo Report Utilites", vv.show_toolbar_dialog)
+    assert vv.take_errors() == []
+
+
 # ---- The run ----------------------------------------------------------------------
 
 def main():
@@ -507,6 +545,8 @@ def main():
     with vv.viewport():
         assert vv.get_object_used(1) is True
     assert vv.get_object_used(1) is False
+    case("run_message_loop", the_loop_runs_until_the_user_closes_the_viewer)
+    case("show_toolbar_dialog", the_toolbar_dialog_returns_when_the_user_closes_it)
     print("%d passed, %d failed" % (passes[0], len(failures)))
     return 1 if failures else 0
 
