@@ -28,9 +28,12 @@
 // half a second. After the rounds both sides' pictures are read back and
 // compared through X, so a difference in the GL work would show as "differ".
 //
-// Usage: bash scripts/with-xvfb build/bench/host_frame_bench [ROUNDS]
-// (5 rounds by default).
+// Usage: bash scripts/with-xvfb build/bench/host_frame_bench [ROUNDS [WORD...]]
+// (5 rounds by default; with words, only the scenes whose name contains one
+// of them, e.g. "meshes").
+
 #include "bench_scenes.h"
+#include "cpu_clock.h"
 #include "direct_gl.h"
 #include "oracle_process.h"
 #include "vornviewer.h"
@@ -51,7 +54,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Round {
-    double ms;            // per completed frame
+    double ms;            // wall time per completed frame
+    double cpuMs;         // CPU time per completed frame
     double pairsPerFrame; // RefreshView + VornProcessMessages pairs per frame
 };
 
@@ -65,6 +69,7 @@ class LibraryFrames {
     {
         long pairs = 0;
         const auto start = Clock::now();
+        const double cpuStart = bench::ProcessCpuMilliseconds();
         auto last = start;
         GLfloat clear[4];
         glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
@@ -84,7 +89,8 @@ class LibraryFrames {
             }
         }
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        round = {ms / frames, double(pairs) / frames};
+        const double cpu = bench::ProcessCpuMilliseconds() - cpuStart;
+        round = {ms / frames, cpu / frames, double(pairs) / frames};
         return true;
     }
 
@@ -139,14 +145,12 @@ double Median(std::vector<double> values)
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-bool AskNumber(bench::OracleProcess &oracle, const std::string &command, double &value)
+// The oracle's wall and CPU milliseconds per frame for `frames N`.
+bool AskFrames(bench::OracleProcess &oracle, int frames, double &ms, double &cpuMs)
 {
     std::string answer;
-    if (!oracle.Ask(command, answer))
-        return false;
-    char *end = nullptr;
-    value = std::strtod(answer.c_str(), &end);
-    return end != answer.c_str();
+    return oracle.Ask("frames " + std::to_string(frames), answer) &&
+           std::sscanf(answer.c_str(), "%lf %lf", &ms, &cpuMs) == 2 && ms > 0 && cpuMs > 0;
 }
 
 // The pixels of both windows as displayed: "identical", or how many differ.
@@ -164,6 +168,17 @@ std::string ComparePictures(bench::OracleProcess &oracle, LibraryFrames &library
     std::string answer;
     return oracle.Ask("capture " + std::to_string(library.LastRed()), answer) ? answer
                                                                               : "no oracle";
+}
+
+// No words after the rounds: every scene.
+bool Chosen(const bench::Scene &scene, int argc, char **argv)
+{
+    if (argc <= 2)
+        return true;
+    for (int i = 2; i < argc; ++i)
+        if (std::string(scene.Name).find(argv[i]) != std::string::npos)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -225,11 +240,13 @@ int main(int argc, char **argv)
                 "%d %d, oracle %s\n",
                 clientWidth, clientHeight, viewport[2], viewport[3], bits[0], bits[1], bits[2],
                 bits[3], bits[4], bits[5], oracleBits.c_str());
-    std::printf("%-20s %6s %11s %11s %11s %13s %15s  %s\n", "scene", "frames", "library ms",
-                "oracle ms", "pairs/frame", "median ratio", "ratio range", "picture");
+    std::printf("%-20s %6s %11s %11s %11s %13s %15s %10s  %s\n", "scene", "frames", "library ms",
+                "oracle ms", "pairs/frame", "median ratio", "ratio range", "cpu ratio", "picture");
 
     int previousCount = 0;
     for (const bench::Scene &scene : bench::FrameScenes()) {
+        if (!Chosen(scene, argc, argv))
+            continue;
         RecordScene(scene, previousCount);
         previousCount = scene.Count;
         if (!oracle.Ask(std::string("scene ") + scene.Name, answer) || answer != "ok") {
@@ -239,20 +256,19 @@ int main(int argc, char **argv)
         // Warm-up on both sides; the oracle's frame time sets the round's
         // frame count.
         Round warm;
-        double oracleMs = 0;
-        if (!library.Run(2, warm) || !AskNumber(oracle, "frames 2", oracleMs)) {
+        double oracleMs = 0, oracleCpu = 0;
+        if (!library.Run(2, warm) || !AskFrames(oracle, 2, oracleMs, oracleCpu)) {
             std::fprintf(stderr, "host_frame_bench: no frames for %s\n", scene.Name);
             return 1;
         }
         const int frames =
             std::clamp(static_cast<int>(std::ceil(500.0 / std::max(oracleMs, 0.01))), 3, 2000);
 
-        std::vector<double> libraryMs, oracleMsPerRound, pairs, ratios;
+        std::vector<double> libraryMs, oracleMsPerRound, pairs, ratios, cpuRatios;
         for (int r = 0; r < rounds; ++r) {
             Round lib;
-            double orc = 0;
-            if (!library.Run(frames, lib) ||
-                !AskNumber(oracle, "frames " + std::to_string(frames), orc) || orc <= 0) {
+            double orc = 0, orcCpu = 0;
+            if (!library.Run(frames, lib) || !AskFrames(oracle, frames, orc, orcCpu)) {
                 std::fprintf(stderr, "host_frame_bench: a round of %s failed\n", scene.Name);
                 return 1;
             }
@@ -260,14 +276,15 @@ int main(int argc, char **argv)
             oracleMsPerRound.push_back(orc);
             pairs.push_back(lib.pairsPerFrame);
             ratios.push_back(lib.ms / orc);
+            cpuRatios.push_back(lib.cpuMs / orcCpu);
         }
         const std::string picture = ComparePictures(oracle, library);
         const auto range = std::minmax_element(ratios.begin(), ratios.end());
         char spread[32];
         std::snprintf(spread, sizeof spread, "%.3f..%.3f", *range.first, *range.second);
-        std::printf("%-20s %6d %11.3f %11.3f %11.2f %13.3f %15s  %s\n", scene.Name, frames,
+        std::printf("%-20s %6d %11.3f %11.3f %11.2f %13.3f %15s %10.3f  %s\n", scene.Name, frames,
                     Median(libraryMs), Median(oracleMsPerRound), Median(pairs), Median(ratios),
-                    spread, picture.c_str());
+                    spread, Median(cpuRatios), picture.c_str());
         std::fflush(stdout);
     }
     CloseGLViewPort();

@@ -13,14 +13,15 @@
 //   scene NAME       records that scene by hand (ids 1..count, the ids of the
 //       previous scene beyond that emptied again); answers "ok".
 //   frames N         raises its window, draws N frames, lowers its window
-//       again (the viewer is then on top for its round); answers the
-//       milliseconds per frame.
+//       again (the viewer is then on top for its round); answers the wall
+//       and the CPU milliseconds per frame.
 //   capture RED      compares the viewer's window as shown (the host has
 //       just painted it with the background red RED) with a fresh frame of
 //       its own in the same background, pixel by pixel, and
 //       answers "identical (...)" or "N px differ (...)".
 //   quit
 #include "bench_scenes.h"
+#include "cpu_clock.h"
 #include "direct_gl.h"
 
 #include <GL/gl.h>
@@ -267,13 +268,15 @@ std::string Frames(Oracle &o, long count)
     XRaiseWindow(o.display, o.window);
     XSync(o.display, False);
     const auto start = Clock::now();
+    const double cpuStart = bench::ProcessCpuMilliseconds();
     for (long i = 0; i < count; ++i)
         Frame(o, bench::BackgroundRed[o.frame++ % 2]);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double cpu = bench::ProcessCpuMilliseconds() - cpuStart;
     XLowerWindow(o.display, o.window);
     XSync(o.display, False);
     char answer[64];
-    std::snprintf(answer, sizeof answer, "%.6f", ms / double(count));
+    std::snprintf(answer, sizeof answer, "%.6f %.6f", ms / double(count), cpu / double(count));
     return answer;
 }
 
