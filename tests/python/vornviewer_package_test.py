@@ -446,6 +446,22 @@ def objects_are_kept_cleared_and_recorded_by_mode():
     vv.process_messages()
 
 
+def bmp_size_and_corner(path):
+    """(width, height, (r, g, b) of the lower left pixel) of a 24- or 32-bit BMP."""
+    import struct
+
+    data = open(path, "rb").read()
+    assert data[:2] == b"BM", data[:2]
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _planes, bits = struct.unpack_from("<iiHH", data, 18)
+    assert bits in (24, 32), bits
+    stride = (width * bits // 8 + 3) // 4 * 4
+    # Rows run bottom up for a positive height.
+    row = 0 if height > 0 else abs(height) - 1
+    blue, green, red = data[offset + row * stride:offset + row * stride + 3]
+    return width, abs(height), (red, green, blue)
+
+
 def save_frame_writes_or_says_why():
     if not vv.has_export("VornSaveFrame"):
         try:
@@ -456,12 +472,23 @@ def save_frame_writes_or_says_why():
         raise AssertionError("save_frame() without VornSaveFrame")
     folder = tempfile.mkdtemp()
     try:
+        # The frame is rendered for the file: the new background shows at once.
+        vv.set_background(0, 250, 0)
+        path = os.path.join(folder, "frame.bmp")
+        vv.save_frame(path)
+        width, height, corner = bmp_size_and_corner(path)
+        assert (width, height) == viewport(), (width, height, viewport())
+        assert corner[0] < 10 and corner[1] > 245 and corner[2] < 10, corner
         for name, magic in (("frame.bmp", b"BM"), ("bild ä.png", b"\x89PNG")):
             path = os.path.join(folder, name)
             vv.save_frame(path)
             with open(path, "rb") as saved:
                 assert saved.read(len(magic)) == magic, name
         expect_vorn_error(vv.FILE_ERROR, vv.save_frame, os.path.join(folder, "no", "x.bmp"))
+        expect_vorn_error(vv.INVALID_ARGUMENT, vv.save_frame, "")
+        with vv.recording(2):
+            expect_vorn_error(vv.INVALID_ARGUMENT, vv.save_frame, os.path.join(folder, "open.bmp"))
+        assert not os.path.exists(os.path.join(folder, "open.bmp"))
     finally:
         shutil.rmtree(folder)
 
