@@ -1,6 +1,6 @@
 """Runs vornviewer_package_test.py against a library: with the package from
-its source folder, or (--venv) installed with pip into a fresh virtual
-environment the way python/README.md tells users to, offline.
+its source folder and NumPy hidden, or (--venv) installed with pip into a
+fresh virtual environment the way python/README.md tells users to, offline.
 
 Usage: run_package_test.py LIBRARY PACKAGE_FOLDER WORK_FOLDER [--venv]"""
 import os
@@ -55,6 +55,9 @@ def main(library, package, work, *options):
     else:
         interpreter = sys.executable
         environment["PYTHONPATH"] = os.path.abspath(package)
+        # The installed run has NumPy where the system does; this one
+        # covers hosts without it.
+        test.append("--without-numpy")
     runtimes = sanitizer_runtimes(library)
     if runtimes:
         environment["LD_PRELOAD"] = ":".join(runtimes)

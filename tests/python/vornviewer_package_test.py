@@ -3,9 +3,10 @@ where the library is found, errors raised as VornError, doubles, structs
 and point arrays reaching the picture (read back with glReadPixels), the
 exports that older libraries lack, and the loops that wait for the user.
 
-Usage: vornviewer_package_test.py [--installed] (VORNVIEWER_LIBRARY names
-the library; --installed: the package must come from this interpreter's
-environment, not from a source folder)."""
+Usage: vornviewer_package_test.py [--installed] [--without-numpy]
+(VORNVIEWER_LIBRARY names the library; --installed: the package must come
+from this interpreter's environment, not from a source folder;
+--without-numpy: as if NumPy were not installed)."""
 import ctypes
 import math
 import os
@@ -15,6 +16,10 @@ import sys
 import tempfile
 import time
 import traceback
+
+if "--without-numpy" in sys.argv[1:]:
+    # A None entry makes every import of numpy fail, as where it is missing.
+    sys.modules["numpy"] = None
 
 import vornviewer as vv
 
