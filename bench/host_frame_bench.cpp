@@ -18,20 +18,21 @@
 // frame took. The oracle makes the same query after each of its frames.
 //
 // Fairness. The oracle is a separate process, so neither GL context is
-// switched under the other's feet. It asks for the viewer's buffer sizes,
-// opens its window over the viewer's, with the viewer's client size, and
-// builds the projection for the viewer's viewport. Each side raises its
-// window for its round (no clipped swaps), replays the same display lists
-// with one glCallLists over the names 0..30000 (the reserved empty lists
-// included), and finishes each frame with glFinish and a swap. The
-// frame-count of a round comes from a warm-up frame, so a round takes about
-// half a second. After the rounds both sides' pictures are read back and
-// compared through X, so a difference in the GL work would show as "differ".
+// switched under the other's feet. It gets the buffer sizes and viewport
+// read from the viewer's context, opens its window over the viewer's with
+// the viewer's client size, and builds the projection for that viewport.
+// Each side raises its window for its round (no clipped swaps), replays the
+// same display lists with one glCallLists over the names 0..30000 (the
+// reserved empty lists included), and finishes each frame with glFinish and
+// a swap. What the library does beyond that (its message dispatch inside
+// the frame, its checks of the list state) is the cost being measured. A
+// round runs about half a second, one frame at least, as measured on the
+// oracle's warm-up frames. After the rounds both sides' pictures are read
+// through X and compared, so a difference in the GL work shows as "differ".
 //
 // Usage: bash scripts/with-xvfb build/bench/host_frame_bench [ROUNDS [WORD...]]
-// (5 rounds by default; with words, only the scenes whose name contains one
+// (9 rounds by default; with words, only the scenes whose name contains one
 // of them, e.g. "meshes").
-
 #include "bench_scenes.h"
 #include "cpu_clock.h"
 #include "direct_gl.h"
@@ -185,7 +186,7 @@ bool Chosen(const bench::Scene &scene, int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
 
     // Started before the viewer, so the fork copies no GUI threads.
     bench::OracleProcess oracle;
@@ -262,7 +263,7 @@ int main(int argc, char **argv)
             return 1;
         }
         const int frames =
-            std::clamp(static_cast<int>(std::ceil(500.0 / std::max(oracleMs, 0.01))), 3, 2000);
+            std::clamp(static_cast<int>(std::ceil(500.0 / std::max(oracleMs, 0.01))), 1, 2000);
 
         std::vector<double> libraryMs, oracleMsPerRound, pairs, ratios, cpuRatios;
         for (int r = 0; r < rounds; ++r) {
