@@ -27,6 +27,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 using namespace viewertest;
@@ -166,6 +167,127 @@ void ExpectSameImage(const QImage &actual, const QImage &expected)
     EXPECT_EQ(differing, 0);
 }
 
+// The picture matches expected within tolerance per channel.
+void ExpectNearImage(const QImage &actual, const QImage &expected, int tolerance)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = actual.pixel(x, y), e = expected.pixel(x, y);
+            if ((std::abs(qRed(a) - qRed(e)) > tolerance ||
+                 std::abs(qGreen(a) - qGreen(e)) > tolerance ||
+                 std::abs(qBlue(a) - qBlue(e)) > tolerance) &&
+                differing++ < 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << a
+                              << " instead of " << e;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
+QByteArray Run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        ADD_FAILURE() << program.toStdString() << " " << arguments.join(' ').toStdString()
+                      << " failed: " << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+// The jobs the queue has seen, finished ones included.
+QByteArray QueueJobs()
+{
+    return Run("lpstat", {"-W", "all", "-o", PrintQueue()});
+}
+
+QStringList QueueOutputFiles()
+{
+    return QDir(qEnvironmentVariable("VORN_PRINT_OUTPUT")).entryList(QDir::Files, QDir::Name);
+}
+
+// One image of a PDF file as pdfimages lists it: its pixels, and its
+// resolution on the page in pixels per inch, rounded to a whole number.
+struct PdfImage {
+    int width = 0, height = 0;
+    int xPpi = 0, yPpi = 0;
+};
+
+// The image spans the printable width, at the window's outer proportions:
+// its resolution is what that size gives, within pdfimages' rounding.
+void ExpectAcrossThePrintableWidth(const PdfImage &image, const QRect &outer)
+{
+    const QRectF printable = vorn::platform::Printer().pageLayout().paintRect(QPageLayout::Point);
+    const double heightPoints = printable.width() / outer.width() * outer.height();
+    EXPECT_NEAR(image.xPpi, image.width * 72.0 / printable.width(), 0.5);
+    EXPECT_NEAR(image.yPpi, image.height * 72.0 / heightPoints, 0.5);
+}
+
+struct QueuedPdf {
+    QString path;
+    int pages = 0;
+    double pageHeight = 0; // points
+    std::vector<PdfImage> images;
+    QImage firstImage;
+};
+
+// Prints the viewer's picture with the Print dialog on the print queue it
+// proposes, waits for CUPS to finish the job and reads the PDF it wrote.
+QueuedPdf PrintThroughTheQueue(vorn::TfrmVornOpenGL *form)
+{
+    QueuedPdf pdf;
+    const QStringList before = QueueOutputFiles();
+    {
+        ModalScript script({[](QWidget *dialog) {
+            auto *printers = dialog->findChild<QComboBox *>("printers");
+            ASSERT_NE(printers, nullptr);
+            EXPECT_EQ(printers->currentText(), PrintQueue());
+            ClickButton(dialog, "Print");
+        }});
+        form->Print1->trigger();
+    }
+    QStringList added;
+    const bool done = PumpUntil(
+        [&] {
+            added.clear();
+            for (const QString &file : QueueOutputFiles())
+                if (!before.contains(file) && file.endsWith(".pdf"))
+                    added << file;
+            return !added.isEmpty() && Run("lpstat", {"-o", PrintQueue()}).trimmed().isEmpty();
+        },
+        60000);
+    if (!done || added.size() != 1) {
+        ADD_FAILURE() << "the queue wrote " << added.join(' ').toStdString();
+        return pdf;
+    }
+    pdf.path = QDir(qEnvironmentVariable("VORN_PRINT_OUTPUT")).filePath(added[0]);
+
+    const QString info = QString::fromUtf8(Run("pdfinfo", {pdf.path}));
+    pdf.pages = QRegularExpression(R"(Pages:\s+(\d+))").match(info).captured(1).toInt();
+    pdf.pageHeight = QRegularExpression(R"(Page size:\s+[\d.]+ x ([\d.]+) pts)")
+                         .match(info)
+                         .captured(1)
+                         .toDouble();
+
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+    const QStringList lines = QString::fromUtf8(Run("pdfimages", {"-list", pdf.path})).split('\n');
+    for (const QString &line : lines.mid(2)) {
+        const QStringList f = line.split(' ', Qt::SkipEmptyParts);
+        if (f.size() < 14)
+            continue;
+        PdfImage image;
+        image.width = f[3].toInt();
+        image.height = f[4].toInt();
+        image.xPpi = f[12].toInt();
+        image.yPpi = f[13].toInt();
+        pdf.images.push_back(image);
+    }
+    QTemporaryDir images;
+    Run("pdfimages", {"-png", "-f", "1", "-l", "1", pdf.path, images.filePath("image")});
+    pdf.firstImage =
+        QImage(images.filePath("image-000.png")).convertToFormat(QImage::Format_RGB888);
+    return pdf;
+}
 } // namespace
 
 TEST_F(ImageOutput, SaveWritesTheClientAreaAsDisplayedInA24BitBmpWithPaddedRows)
@@ -377,8 +499,26 @@ TEST_F(ImageOutput, AFileThatCannotBeCreatedShowsTheErrorBoxAndLeavesNoFile)
     EXPECT_TRUE(FolderEntries().isEmpty());
 }
 
-TEST_F(ImageOutput, PrintToAPdfFileHoldsOneImageOfTheClientSizeAcrossThePrintableWidth)
+// Each print test runs twice: without any print queue, where the dialog's
+// one printer is a PDF file, and with the queue of scripts/print-queue,
+// where the job goes through CUPS and its PDF is read back with poppler.
+using Printing = ImageOutput;
+
+TEST_F(Printing, OnePageHoldsOneImageOfTheClientSizeAcrossThePrintableWidth)
 {
+    ExpectPrintersOnOffer();
+    if (!PrintQueue().isEmpty()) {
+        const QueuedPdf pdf = PrintThroughTheQueue(form);
+        ASSERT_FALSE(pdf.path.isEmpty());
+        EXPECT_EQ(pdf.pages, 1);
+        ASSERT_EQ(pdf.images.size(), 1u);
+        const PdfImage &image = pdf.images[0];
+        EXPECT_EQ(image.width, form->width());
+        EXPECT_EQ(image.height, form->height());
+        ExpectNearImage(pdf.firstImage, ScreenImage(form->width(), form->height()), 2);
+        ExpectAcrossThePrintableWidth(image, form->frameGeometry());
+        return;
+    }
     QPrinter &printer = vorn::platform::Printer();
     const QString path = folder.filePath("picture.pdf");
     printer.setOutputFileName(path);
@@ -425,12 +565,23 @@ TEST_F(ImageOutput, PrintToAPdfFileHoldsOneImageOfTheClientSizeAcrossThePrintabl
     EXPECT_NEAR(p * pointsPerPixel, printable.width(), pointsPerPixel);
 }
 
-TEST_F(ImageOutput, ATallWindowPrintsOnOnePageAtItsFullHeightAndIsCutOffBelow)
+TEST_F(Printing, ATallWindowPrintsOnOnePageAtItsFullHeightAndIsCutOffBelow)
 {
     // 100 x 800 gives a picture far taller than the page, and taller than
     // 65535 device pixels: the height is neither wrapped nor spread over
     // further pages.
     ResizeClient(100, 800);
+    ExpectPrintersOnOffer();
+    if (!PrintQueue().isEmpty()) {
+        const QueuedPdf pdf = PrintThroughTheQueue(form);
+        ASSERT_FALSE(pdf.path.isEmpty());
+        EXPECT_EQ(pdf.pages, 1);
+        ASSERT_EQ(pdf.images.size(), 1u);
+        ExpectAcrossThePrintableWidth(pdf.images[0], form->frameGeometry());
+        // Taller than the page, which cuts it off.
+        EXPECT_GT(pdf.images[0].height * 72.0 / pdf.images[0].yPpi, pdf.pageHeight);
+        return;
+    }
     QPrinter &printer = vorn::platform::Printer();
     const QString path = folder.filePath("tall.pdf");
     printer.setOutputFileName(path);
@@ -452,8 +603,21 @@ TEST_F(ImageOutput, ATallWindowPrintsOnOnePageAtItsFullHeightAndIsCutOffBelow)
     EXPECT_NEAR(matrices[1][1] * form->height(), h, 0.01);
 }
 
-TEST_F(ImageOutput, CancelledPrintStartsNoDocument)
+TEST_F(Printing, ACancelledPrintStartsNoJob)
 {
+    ExpectPrintersOnOffer();
+    if (!PrintQueue().isEmpty()) {
+        const QByteArray jobsBefore = QueueJobs();
+        const QStringList filesBefore = QueueOutputFiles();
+        {
+            ModalScript script({[](QWidget *dialog) { Reject(dialog); }});
+            form->Print1->trigger();
+        }
+        EXPECT_EQ(QueueJobs(), jobsBefore);
+        EXPECT_EQ(QueueOutputFiles(), filesBefore);
+        EXPECT_EQ(vorn::platform::Printer().printerState(), QPrinter::Idle);
+        return;
+    }
     QPrinter &printer = vorn::platform::Printer();
     const QString path = folder.filePath("cancelled.pdf");
     printer.setOutputFileName(path);

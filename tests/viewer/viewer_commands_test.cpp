@@ -8,14 +8,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QOpenGLContext>
-#include <QPageSetupDialog>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 
@@ -30,6 +36,7 @@ namespace {
 
 using ViewerMenu = ViewerTest;
 using ViewerCommands = ViewerTest;
+using PrinterSetup = ViewerTest;
 
 QStringList Captions(const QMenu *menu)
 {
@@ -250,7 +257,7 @@ TEST_F(CameraCommand, AViewAngleFromTheEditorShowsInTheNextFrame)
     EXPECT_TRUE(PumpUntil([this] { return SphereReaches(100); }));
 }
 
-TEST_F(ViewerCommands, AboutHelpAndPrinterSetupOpenTheirBoxesAndChangeNothing)
+TEST_F(ViewerCommands, AboutAndHelpOpenTheirBoxesAndChangeNothing)
 {
     const auto settingsBefore = vorn::SceneSettings;
     struct Case {
@@ -272,13 +279,6 @@ TEST_F(ViewerCommands, AboutHelpAndPrinterSetupOpenTheirBoxesAndChangeNothing)
                    "Printer Setup", "Print", "Copy", "About"})
                  EXPECT_TRUE(help.contains(caption)) << caption;
              ClickButton(box, "OK");
-         }},
-        {form->PrinterSetup1,
-         [](QWidget *dialog) {
-             auto *setup = qobject_cast<QPageSetupDialog *>(dialog);
-             ASSERT_NE(setup, nullptr);
-             EXPECT_EQ(setup->printer(), &vorn::platform::Printer());
-             Reject(dialog);
          }},
     };
     for (const Case &c : cases) {
@@ -334,4 +334,81 @@ TEST_F(ViewerCommands, CtrlCInAMessageBoxCopiesItsText)
     xclip.start("xclip", {"-selection", "clipboard", "-o"});
     ASSERT_TRUE(PumpUntil([&] { return xclip.state() == QProcess::NotRunning; }, 20000));
     EXPECT_EQ(QString::fromUtf8(xclip.readAllStandardOutput()), clipboard->text());
+}
+
+// Printer Setup offers the printers and, under Properties, the page; what
+// it confirms is what the next Print proposes. Runs without a print queue
+// and again with the one of scripts/print-queue.
+TEST_F(PrinterSetup, ChoosesThePrinterAndThePageThatTheNextPrintProposes)
+{
+    const QString queue = PrintQueue();
+    const QString toFile = QStringLiteral("Print to File (PDF)");
+    ExpectPrintersOnOffer();
+    struct Choice {
+        QString printer;
+        QPageLayout::Orientation orientation;
+    };
+    std::vector<Choice> choices = {{toFile, QPageLayout::Landscape},
+                                   {toFile, QPageLayout::Portrait}};
+    if (!queue.isEmpty())
+        choices = {{queue, QPageLayout::Landscape},
+                   {toFile, QPageLayout::Portrait},
+                   {queue, QPageLayout::Portrait}};
+    QPrinter &printer = vorn::platform::Printer();
+    printer.setOutputFileName(QDir::temp().filePath("vorn-setup-never-written.pdf"));
+    for (const Choice &c : choices) {
+        SCOPED_TRACE(c.printer.toStdString());
+        {
+            ModalScript script(
+                {[&](QWidget *dialog) {
+                     EXPECT_EQ(dialog->objectName(), "PrinterSetupDialog1");
+                     EXPECT_EQ(dialog->windowTitle(), "Printer Setup");
+                     auto *printers = dialog->findChild<QComboBox *>("printers");
+                     ASSERT_NE(printers, nullptr);
+                     QStringList offered;
+                     for (int i = 0; i < printers->count(); ++i)
+                         offered << printers->itemText(i);
+                     EXPECT_TRUE(offered.contains(toFile));
+                     EXPECT_EQ(offered.contains(queue), !queue.isEmpty());
+                     SelectByKeys(printers, c.printer);
+                     // Properties opens its own modal dialog:
+                     // clicked once this step has returned.
+                     QTimer::singleShot(0, dialog, [dialog] { ClickButton(dialog, "Properties"); });
+                 },
+                 [&](QWidget *properties) {
+                     const char *name =
+                         c.orientation == QPageLayout::Landscape ? "landscape" : "portrait";
+                     auto *button = properties->findChild<QRadioButton *>(name);
+                     ASSERT_NE(button, nullptr);
+                     button->setFocus(Qt::OtherFocusReason);
+                     QTest::keyClick(button, Qt::Key_Space);
+                     EXPECT_TRUE(button->isChecked());
+                     ClickButton(properties, "OK");
+                 },
+                 [&](QWidget *dialog) {
+                     EXPECT_EQ(dialog->objectName(), "PrinterSetupDialog1");
+                     ClickButton(dialog, "OK");
+                 }});
+            form->PrinterSetup1->trigger();
+        }
+        EXPECT_TRUE(ContextIsCurrent(form));
+        EXPECT_EQ(printer.outputFormat(),
+                  c.printer == toFile ? QPrinter::PdfFormat : QPrinter::NativeFormat);
+        if (c.printer != toFile) {
+            EXPECT_EQ(printer.printerName(), c.printer);
+        }
+        EXPECT_EQ(printer.pageLayout().orientation(), c.orientation);
+        EXPECT_EQ(printer.printerState(), QPrinter::Idle); // nothing printed
+
+        {
+            ModalScript script({[&](QWidget *dialog) {
+                auto *printers = dialog->findChild<QComboBox *>("printers");
+                ASSERT_NE(printers, nullptr);
+                EXPECT_EQ(printers->currentText(), c.printer);
+                Reject(dialog);
+            }});
+            form->Print1->trigger();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(printer.outputFileName()));
 }

@@ -6,9 +6,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QTest>
 
 #include <GL/gl.h>
@@ -198,6 +200,33 @@ QString MessageText(QWidget *box)
         return message->text();
     auto *text = box->findChild<QLabel *>("VornMessageText");
     return text != nullptr ? text->text() : QString();
+}
+
+QString PrintQueue()
+{
+    return qEnvironmentVariable("VORN_PRINT_QUEUE");
+}
+
+void ExpectPrintersOnOffer()
+{
+    const QString queue = PrintQueue();
+    EXPECT_EQ(QPrinterInfo::availablePrinterNames(),
+              queue.isEmpty() ? QStringList() : QStringList({queue}));
+    if (!queue.isEmpty()) {
+        EXPECT_EQ(QPrinterInfo::defaultPrinterName(), queue);
+    }
+}
+
+void SelectByKeys(QWidget *widget, const QString &text)
+{
+    auto *combo = qobject_cast<QComboBox *>(widget);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_GE(combo->findText(text), 0) << text.toStdString();
+    combo->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < combo->count() && combo->currentText() != text; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentText(), text);
 }
 
 void ViewerTest::SetUp()

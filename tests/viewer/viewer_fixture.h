@@ -62,6 +62,15 @@ void Reject(QWidget *dialog);
 // The text of the viewer's message box or of the error box.
 QString MessageText(QWidget *box);
 
+// The print queue the test runs with: the name in VORN_PRINT_QUEUE, which
+// the CTest entries set for the run with scripts/print-queue, or empty for
+// the run without any queue.
+QString PrintQueue();
+// Fails the test unless Qt offers exactly that queue, or none.
+void ExpectPrintersOnOffer();
+// Chooses text in a combo box with its keys, as a user does.
+void SelectByKeys(QWidget *combo, const QString &text);
+
 // Opens a viewer as OpenGLViewport does and waits for its first frame;
 // closes it afterwards.
 class ViewerTest : public ::testing::Test {

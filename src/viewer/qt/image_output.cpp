@@ -166,12 +166,11 @@ void TfrmVornOpenGL::Print1Click()
     const QImage picture = CaptureFrame();
 
     QPrinter &printer = platform::Printer();
+    const bool printsToFile = platform::PrintsToFile();
     QPrintDialog PrintDialog1(&printer);
     PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));
-    // No page range and no selection. Printing to a file stays: with no
-    // print queue installed it is the one printer on offer (a PDF file).
-    PrintDialog1.setOptions(QAbstractPrintDialog::PrintToFile |
-                            QAbstractPrintDialog::PrintShowPageSize);
+    PrintDialog1.setOptions(platform::PrintDialogOptions());
+    platform::ProposeChosenPrinter(PrintDialog1, printsToFile);
     if (ExecModal(PrintDialog1, *this) != QDialog::Accepted)
         return;
 

@@ -11,8 +11,10 @@
 #include "viewer/qt/modal_dialog.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QMenu>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace vorn {
@@ -34,7 +36,7 @@ const char *const HelpText =
     "    distances and the view angle.\n"
     "Setup > Background: edits the background colour.\n"
     "Setup > Light: edits the adjustable light's colour and direction.\n"
-    "Printer Setup: chooses the paper and the page settings for printing.\n"
+    "Printer Setup: chooses the printer, and under Properties its paper and page.\n"
     "Print: prints the picture across the width of the page.\n"
     "Copy: copies the picture to the clipboard.\n"
     "About: tells what this viewer is.";
@@ -150,8 +152,20 @@ void TfrmVornOpenGL::Background1Click()
 
 void TfrmVornOpenGL::PrinterSetup1Click()
 {
-    QPageSetupDialog PrinterSetupDialog1(&platform::Printer());
+    // The printer and its page, as a desktop's printer set-up offers them:
+    // Qt's print dialog lists the printers and, under Properties, the page
+    // settings; here it is titled and confirmed as a set-up and prints
+    // nothing. Confirmed, it makes its choice the process's printer, which
+    // the next Print proposes.
+    const bool printsToFile = platform::PrintsToFile();
+    QPrintDialog PrinterSetupDialog1(&platform::Printer());
     PrinterSetupDialog1.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    PrinterSetupDialog1.setWindowTitle(QStringLiteral("Printer Setup"));
+    PrinterSetupDialog1.setOptions(platform::PrintDialogOptions());
+    platform::ProposeChosenPrinter(PrinterSetupDialog1, printsToFile);
+    if (auto *buttons = PrinterSetupDialog1.findChild<QDialogButtonBox *>())
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
     ExecModal(PrinterSetupDialog1, *this);
 }
 
