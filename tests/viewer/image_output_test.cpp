@@ -288,6 +288,21 @@ QueuedPdf PrintThroughTheQueue(vorn::TfrmVornOpenGL *form)
         QImage(images.filePath("image-000.png")).convertToFormat(QImage::Format_RGB888);
     return pdf;
 }
+
+// One page holding one image: the picture on the screen, within 2 per
+// channel, across the printable width.
+void ExpectOnePageOfThePicture(const QueuedPdf &pdf, vorn::TfrmVornOpenGL *form)
+{
+    ASSERT_FALSE(pdf.path.isEmpty());
+    EXPECT_EQ(pdf.pages, 1);
+    ASSERT_EQ(pdf.images.size(), 1u);
+    const PdfImage &image = pdf.images[0];
+    EXPECT_EQ(image.width, form->width());
+    EXPECT_EQ(image.height, form->height());
+    ExpectNearImage(pdf.firstImage, ScreenImage(form->width(), form->height()), 2);
+    ExpectAcrossThePrintableWidth(image, form->frameGeometry());
+}
+
 } // namespace
 
 TEST_F(ImageOutput, SaveWritesTheClientAreaAsDisplayedInA24BitBmpWithPaddedRows)
@@ -508,15 +523,7 @@ TEST_F(Printing, OnePageHoldsOneImageOfTheClientSizeAcrossThePrintableWidth)
 {
     ExpectPrintersOnOffer();
     if (!PrintQueue().isEmpty()) {
-        const QueuedPdf pdf = PrintThroughTheQueue(form);
-        ASSERT_FALSE(pdf.path.isEmpty());
-        EXPECT_EQ(pdf.pages, 1);
-        ASSERT_EQ(pdf.images.size(), 1u);
-        const PdfImage &image = pdf.images[0];
-        EXPECT_EQ(image.width, form->width());
-        EXPECT_EQ(image.height, form->height());
-        ExpectNearImage(pdf.firstImage, ScreenImage(form->width(), form->height()), 2);
-        ExpectAcrossThePrintableWidth(image, form->frameGeometry());
+        ExpectOnePageOfThePicture(PrintThroughTheQueue(form), form);
         return;
     }
     QPrinter &printer = vorn::platform::Printer();
@@ -574,10 +581,8 @@ TEST_F(Printing, ATallWindowPrintsOnOnePageAtItsFullHeightAndIsCutOffBelow)
     ExpectPrintersOnOffer();
     if (!PrintQueue().isEmpty()) {
         const QueuedPdf pdf = PrintThroughTheQueue(form);
-        ASSERT_FALSE(pdf.path.isEmpty());
-        EXPECT_EQ(pdf.pages, 1);
+        ExpectOnePageOfThePicture(pdf, form);
         ASSERT_EQ(pdf.images.size(), 1u);
-        ExpectAcrossThePrintableWidth(pdf.images[0], form->frameGeometry());
         // Taller than the page, which cuts it off.
         EXPECT_GT(pdf.images[0].height * 72.0 / pdf.images[0].yPpi, pdf.pageHeight);
         return;
