@@ -196,6 +196,13 @@ void ResizeWindow(const char *title, int width, int height)
     });
 }
 
+void ExposeWindow(const char *title)
+{
+    WithTitled(title, [](Display *display, Window window) {
+        XClearArea(display, window, 0, 0, 0, 0, True);
+    });
+}
+
 void OpenViewerAndWait()
 {
     OpenGLViewport(0);

@@ -41,6 +41,9 @@ struct Geometry {
 };
 Geometry WindowGeometry(const char *title);
 void ResizeWindow(const char *title, int width, int height);
+// Makes the X server send that window an expose of its whole area, as when
+// a window that covered it goes away.
+void ExposeWindow(const char *title);
 // The colour the X server shows at (x, y) of that window, read from the
 // server itself (for windows that do not draw with GL).
 Rgb WindowPixel(const char *title, int x, int y);

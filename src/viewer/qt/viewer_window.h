@@ -142,6 +142,8 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     bool m_paintPosted = false;
     bool m_paintHeld = false;
     bool m_projectionHeld = false;
+    // The first frame after a resize checks that it fitted the window.
+    bool m_sizeChanged = false;
     int m_framesShown = 0;
 };
 
