@@ -68,9 +68,9 @@ bool Near(const Rgb &a, const Rgb &b, int tolerance)
 
 namespace {
 
-// Whether Qt marked window as made by this process: other programs on the
-// same display may show windows of the same title.
-bool OwnedByThisProcess(Display *display, Window window)
+// Whether Qt marked window as made by process owner (0: this process):
+// other programs on the same display may show windows of the same title.
+bool OwnedBy(Display *display, Window window, int owner)
 {
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
     Atom type = 0;
@@ -81,21 +81,21 @@ bool OwnedByThisProcess(Display *display, Window window)
     if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
                            &items, &remaining, &data) == Success &&
         data != nullptr) {
-        ours = items == 1 &&
-               *reinterpret_cast<unsigned long *>(data) == static_cast<unsigned long>(getpid());
+        ours = items == 1 && *reinterpret_cast<unsigned long *>(data) ==
+                                 static_cast<unsigned long>(owner != 0 ? owner : getpid());
         XFree(data);
     }
     return ours;
 }
 
 // Calls act(window) for every window of ours under window titled title.
-int ForEachTitled(Display *display, Window window, const char *title,
+int ForEachTitled(Display *display, Window window, const char *title, int owner,
                   const std::function<void(Window)> &act)
 {
     int found = 0;
     char *name = nullptr;
     if (XFetchName(display, window, &name) != 0 && name != nullptr) {
-        if (std::string(name) == title && OwnedByThisProcess(display, window)) {
+        if (std::string(name) == title && OwnedBy(display, window, owner)) {
             act(window);
             ++found;
         }
@@ -105,7 +105,7 @@ int ForEachTitled(Display *display, Window window, const char *title,
     unsigned int count = 0;
     if (XQueryTree(display, window, &root, &parent, &children, &count) != 0) {
         for (unsigned int i = 0; i < count; ++i)
-            found += ForEachTitled(display, children[i], title, act);
+            found += ForEachTitled(display, children[i], title, owner, act);
         if (children != nullptr)
             XFree(children);
     }
@@ -118,13 +118,13 @@ int IgnoreXErrors(Display *, XErrorEvent *)
     return 0;
 }
 
-int WithTitled(const char *title, const std::function<void(Display *, Window)> &act)
+int WithTitled(const char *title, int owner, const std::function<void(Display *, Window)> &act)
 {
     Display *display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return 0;
     auto *previous = XSetErrorHandler(IgnoreXErrors);
-    const int found = ForEachTitled(display, DefaultRootWindow(display), title,
+    const int found = ForEachTitled(display, DefaultRootWindow(display), title, owner,
                                     [&](Window w) { act(display, w); });
     XSync(display, False);
     XSetErrorHandler(previous);
@@ -134,9 +134,9 @@ int WithTitled(const char *title, const std::function<void(Display *, Window)> &
 
 } // namespace
 
-int SendUserClose(const char *title)
+int SendUserClose(const char *title, int owner)
 {
-    return WithTitled(title, [](Display *display, Window window) {
+    return WithTitled(title, owner, [](Display *display, Window window) {
         const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
         const Atom close = XInternAtom(display, "WM_DELETE_WINDOW", False);
         XEvent event{};
@@ -150,11 +150,11 @@ int SendUserClose(const char *title)
     });
 }
 
-Geometry WindowGeometry(const char *title)
+Geometry WindowGeometry(const char *title, int owner)
 {
     Geometry g;
     bool first = true;
-    WithTitled(title, [&](Display *display, Window window) {
+    WithTitled(title, owner, [&](Display *display, Window window) {
         if (!first)
             return;
         first = false;
@@ -169,11 +169,11 @@ Geometry WindowGeometry(const char *title)
     return g;
 }
 
-Rgb WindowPixel(const char *title, int x, int y)
+Rgb WindowPixel(const char *title, int x, int y, int owner)
 {
     Rgb colour = {-1, -1, -1};
     bool first = true;
-    WithTitled(title, [&](Display *display, Window window) {
+    WithTitled(title, owner, [&](Display *display, Window window) {
         if (!first)
             return;
         first = false;
@@ -191,7 +191,7 @@ Rgb WindowPixel(const char *title, int x, int y)
 
 void ResizeWindow(const char *title, int width, int height)
 {
-    WithTitled(title, [&](Display *display, Window window) {
+    WithTitled(title, 0, [&](Display *display, Window window) {
         XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
     });
 }
