@@ -198,7 +198,7 @@ void ResizeWindow(const char *title, int width, int height)
 
 void ExposeWindow(const char *title)
 {
-    WithTitled(title, [](Display *display, Window window) {
+    WithTitled(title, 0, [](Display *display, Window window) {
         XClearArea(display, window, 0, 0, 0, 0, True);
     });
 }
