@@ -1,8 +1,9 @@
 // When the real viewer window renders, counted in frames swapped: a
 // RefreshView paints at the next dispatch of whichever loop runs, several
-// of them before it give one frame, and opening or resizing the real X
-// window renders exactly one.
+// of them before it give one frame, opening or resizing the real X window
+// renders exactly one, and an open display list holds every frame back.
 #include "platform/qt/application.h"
+#include "scene/object_lists.h"
 #include "scene/scene_settings.h"
 #include "viewer/qt/viewer_window.h"
 
@@ -150,5 +151,32 @@ TEST_F(ViewerFrames, AResizeOfTheRealWindowRendersExactlyOneFrame)
             << "x" << c.height;
         EXPECT_EQ(SettledFrames(form), before + 1) << c.width << "x" << c.height;
         EXPECT_EQ(ViewportSize(), std::make_pair(c.width, c.height));
+    }
+}
+
+TEST_F(ViewerFrames, WhileAListIsOpenNoFrameIsShownAndEndObjectAsksForOne)
+{
+    struct Case {
+        int width, height;
+        GLenum mode;
+    } cases[] = {{400, 300, GL_COMPILE}, {600, 450, GL_COMPILE_AND_EXECUTE}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode == GL_COMPILE ? "GL_COMPILE" : "GL_COMPILE_AND_EXECUTE");
+        const int before = SettledFrames(form);
+        SceneSettings.DrawMode = c.mode;
+        vorn::StartObject(1);
+        vorn::RefreshViewer();
+        ResizeXWindow(form, c.width, c.height);
+        ASSERT_TRUE(PumpUntil([&] { return form->width() == c.width; }));
+        EXPECT_EQ(SettledFrames(form), before) << "held while recording";
+        GLint open = 0;
+        glGetIntegerv(GL_LIST_INDEX, &open);
+        EXPECT_EQ(open, 1);
+
+        vorn::EndObject();
+        vorn::ViewerListClosed();
+        EXPECT_EQ(form->FramesShown(), before) << "asked for, not drawn at once";
+        EXPECT_EQ(SettledFrames(form), before + 1);
+        EXPECT_EQ(ViewportSize(), std::make_pair(c.width, c.height)) << "the held projection";
     }
 }
