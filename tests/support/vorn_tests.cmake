@@ -13,3 +13,14 @@ function(vorn_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${T_ENV}")
   endif()
 endfunction()
+
+# For hosts not built with the sanitizers (an interpreter, a program built
+# against the installed library): their runtimes must be loaded first for a
+# sanitized library to run inside them.
+if(VORN_SANITIZE)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+                  OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libubsan.so
+                  OUTPUT_VARIABLE ubsan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(VORN_SANITIZER_PRELOAD "${asan_runtime}:${ubsan_runtime}")
+endif()

@@ -1,0 +1,47 @@
+# What `cmake --install` puts in place: the library (with its SONAME links on
+# Linux; the DLL in bin/ and its import library in lib/ on Windows), the
+# header, a CMake package exporting VornViewer::vornviewer with a version
+# file, and a pkg-config file. Also the pkg-config file of the build folder,
+# for hosts built against an uninstalled library.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+target_include_directories(vornviewer INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+install(TARGETS vornviewer EXPORT VornViewerTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/include/vornviewer.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+
+set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/VornViewer)
+install(EXPORT VornViewerTargets NAMESPACE VornViewer:: DESTINATION ${package_dir})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VornViewerConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/VornViewerConfig.cmake INSTALL_DESTINATION ${package_dir})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/VornViewerConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/VornViewerConfig.cmake
+              ${PROJECT_BINARY_DIR}/VornViewerConfigVersion.cmake DESTINATION ${package_dir})
+
+if(WIN32)
+  set(vorn_pc_library VornViewer)
+else()
+  set(vorn_pc_library vornviewer)
+endif()
+# Installed: relative to the file's own folder, so the package can move with
+# its prefix (cmake --install --prefix).
+file(RELATIVE_PATH pc_to_prefix /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+set(vorn_pc_prefix "\${pcfiledir}/${pc_to_prefix}")
+set(vorn_pc_libdir "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+set(vorn_pc_includedir "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+set(vorn_pc_rpath "")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/vornviewer.pc.in ${PROJECT_BINARY_DIR}/pkgconfig/vornviewer.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/vornviewer.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+# Uninstalled: the build folder's library and the source's header, found
+# at run time through an rpath, so a host runs from any folder.
+set(vorn_pc_prefix "${PROJECT_BINARY_DIR}")
+set(vorn_pc_libdir "${PROJECT_BINARY_DIR}")
+set(vorn_pc_includedir "${PROJECT_SOURCE_DIR}/include")
+if(NOT WIN32)
+  set(vorn_pc_rpath " -Wl,-rpath,\${libdir}")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/cmake/vornviewer.pc.in ${PROJECT_BINARY_DIR}/vornviewer.pc @ONLY)

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the library into a scratch prefix and builds hosts against the
+# install as a user would: the C++ example through find_package, the same
+# host through pkg-config, the Python example through the package sources.
+# Each runs one frame on the test display.
+#   installed_consumers_test.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+source_dir="$1"
+build_dir="$2"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+prefix="$scratch/prefix"
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+libdir="$(dirname "$(find "$prefix" -name 'libvornviewer.so.1' | head -n 1)")"
+for f in "$prefix/include/vornviewer.h" "$libdir/libvornviewer.so" "$libdir/pkgconfig/vornviewer.pc" \
+         "$libdir/cmake/VornViewer/VornViewerConfig.cmake" \
+         "$libdir/cmake/VornViewer/VornViewerConfigVersion.cmake"; do
+  [ -e "$f" ] || { echo "not installed: $f"; exit 1; }
+done
+
+echo "== find_package(VornViewer 1.1)"
+cmake -S "$source_dir/examples/cpp_host" -B "$scratch/cpp" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$scratch/cpp" >/dev/null
+"$scratch/cpp/cpp_host" --once | grep -qx "VornViewer 1.1.0"
+
+echo "== a version the package does not offer is refused"
+mkdir -p "$scratch/v2"
+printf 'cmake_minimum_required(VERSION 3.22)\nproject(v2 LANGUAGES C)\nfind_package(VornViewer 2.0 REQUIRED)\n' \
+  >"$scratch/v2/CMakeLists.txt"
+if cmake -S "$scratch/v2" -B "$scratch/v2/build" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null 2>&1; then
+  echo "find_package(VornViewer 2.0) accepted 1.1"; exit 1
+fi
+
+echo "== pkg-config vornviewer"
+export PKG_CONFIG_PATH="$libdir/pkgconfig"
+[ "$(pkg-config --modversion vornviewer)" = "1.1.0" ]
+c++ "$source_dir/examples/cpp_host/main.cpp" $(pkg-config --cflags --libs vornviewer) -o "$scratch/pc_host"
+LD_LIBRARY_PATH="$libdir" "$scratch/pc_host" --once >/dev/null
+
+echo "== the Python example"
+PYTHONPATH="$source_dir/python" VORNVIEWER_LIBRARY="$libdir/libvornviewer.so.1" \
+  python3 "$source_dir/examples/python_host/host.py" --once
+echo "all consumers ran"
