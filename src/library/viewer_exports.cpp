@@ -18,3 +18,8 @@ extern "C" VORN_API void VORN_CALL CloseGLViewPort()
 {
     GuardedExport([] { CloseViewer(); });
 }
+
+extern "C" VORN_API void VORN_CALL VornSaveFrame(const char *path)
+{
+    GuardedExport([&] { SaveViewerFrame(path); });
+}

@@ -21,6 +21,10 @@ namespace {
 // Without it a frame held back while a list was open is not asked for again
 // until the next RefreshView.
 void ViewerListClosed() {}
+void SaveViewerFrame(const char *)
+{
+    NotBuiltYet("saving a frame");
+}
 
 // ---- toolbar (src/toolbar/win32/) ----
 void OpenToolbarOne()

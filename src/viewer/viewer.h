@@ -19,4 +19,13 @@ void CloseViewer();
 // asked for again, as an invalidation (never a synchronous draw).
 void ViewerListClosed();
 
+// The body of VornSaveFrame: renders the current viewer's frame now and
+// writes it to utf8Path exactly as the menu's Save does (a BMP file, or a
+// PNG file for a name ending in ".png" in any case), through a temporary
+// file renamed over the target. Throws Failure: VORN_NOTHING_OPEN with no
+// viewer, VORN_INVALID_ARGUMENT for a null or empty path or while a display
+// list is open, VORN_FILE_ERROR with the system's text when the file cannot
+// be written.
+void SaveViewerFrame(const char *utf8Path);
+
 } // namespace vorn

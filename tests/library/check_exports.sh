@@ -8,7 +8,7 @@ DrawLineTest DrawMaterial DrawPartialDisk DrawPolyLine DrawPolygon DrawQuadMesh 
 DrawSphere EndObject GetObjectUsed OpenGLViewport RefreshView SetBackground SetDrawMode
 SetStationPoint SetViewAngle SetViewPoint StartObject VornCloseToolbarOne VornDialog
 VornGetError VornProcessMessages VornRunMessageLoop VornSetErrorCallback VornToolbarOne
-VornDeleteObject VornGetVersion"
+VornDeleteObject VornGetVersion VornSaveFrame"
 
 actual=$(nm -D --defined-only "$library" | awk '$2 ~ /^[TDBRVW]$/ {print $3}' | sed 's/@.*//' | sort -u)
 wanted=$(printf '%s\n' $expected | sort -u)

@@ -17,7 +17,7 @@
                 X(DrawPolyLine) X(DrawLineTest) X(DrawSphere) X(DrawCylinder) X(DrawDisk)          \
                     X(DrawPartialDisk) X(DrawMaterial) X(VornRunMessageLoop)                       \
                         X(VornProcessMessages) X(VornGetError) X(VornSetErrorCallback)             \
-                            X(VornToolbarOne) X(VornCloseToolbarOne) X(VornDialog)
+                            X(VornToolbarOne) X(VornCloseToolbarOne) X(VornDialog) X(VornSaveFrame)
 
 struct VornLibrary {
 #define VORN_DECLARE_POINTER(name) PFN_##name name = nullptr;
