@@ -24,7 +24,8 @@
 // Each side raises its window for its round (no clipped swaps), replays the
 // same display lists with one glCallLists over the names 0..30000 (the
 // reserved empty lists included), and finishes each frame with glFinish and
-// a swap. What the library does beyond that (its message dispatch inside
+// a swap. Both fix glibc's allocator thresholds the same way
+// (settled_allocator.h). What the library does beyond that (its message dispatch inside
 // the frame, its checks of the list state) is the cost being measured. A
 // round runs about half a second, one frame at least, as measured on the
 // oracle's warm-up frames. After the rounds both sides' pictures are read
@@ -37,6 +38,7 @@
 #include "cpu_clock.h"
 #include "direct_gl.h"
 #include "oracle_process.h"
+#include "settled_allocator.h"
 #include "vornviewer.h"
 
 #include <GL/gl.h>
@@ -82,7 +84,6 @@ class LibraryFrames {
             glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
             if (clear[0] == m_expected) {
                 ++done;
-                m_lastRed = m_nextRed;
                 SetNextBackground(clear[0]);
                 last = Clock::now();
             } else if ((pairs & 255) == 0 && Clock::now() - last > std::chrono::seconds(10)) {
@@ -95,8 +96,15 @@ class LibraryFrames {
         return true;
     }
 
-    // The background red of the last frame painted.
-    int LastRed() const { return m_lastRed; }
+    // The background red of the last frame painted, whatever asked for it.
+    static int ShownRed()
+    {
+        GLfloat clear[4];
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+        return bench::BackgroundComponent(bench::BackgroundRed[0]) == clear[0]
+                   ? bench::BackgroundRed[0]
+                   : bench::BackgroundRed[1];
+    }
 
   private:
     // The red that the clear colour does not show yet.
@@ -106,12 +114,9 @@ class LibraryFrames {
         if (bench::BackgroundComponent(red) == currentRed)
             red = bench::BackgroundRed[1];
         SetBackground(red, bench::BackgroundGreenBlue, bench::BackgroundGreenBlue);
-        m_nextRed = red;
         m_expected = bench::BackgroundComponent(red);
     }
 
-    int m_nextRed = -1;
-    int m_lastRed = -1;
     float m_expected = -1;
 };
 
@@ -167,8 +172,8 @@ std::string ComparePictures(bench::OracleProcess &oracle, LibraryFrames &library
     while (Clock::now() < until)
         VornProcessMessages();
     std::string answer;
-    return oracle.Ask("capture " + std::to_string(library.LastRed()), answer) ? answer
-                                                                              : "no oracle";
+    return oracle.Ask("capture " + std::to_string(LibraryFrames::ShownRed()), answer) ? answer
+                                                                                      : "no oracle";
 }
 
 // No words after the rounds: every scene.
@@ -186,6 +191,7 @@ bool Chosen(const bench::Scene &scene, int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    bench::SettleAllocator();
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
 
     // Started before the viewer, so the fork copies no GUI threads.
@@ -237,10 +243,11 @@ int main(int argc, char **argv)
     const char *idle = std::getenv("QT_QPA_UPDATE_IDLE_TIME");
     std::printf("host-driven frames, %d rounds; QT_QPA_UPDATE_IDLE_TIME=%s\n", rounds,
                 idle != nullptr ? idle : "(unset)");
-    std::printf("client %dx%d, viewport %dx%d; R G B A depth stencil bits: library %d %d %d %d "
-                "%d %d, oracle %s\n",
-                clientWidth, clientHeight, viewport[2], viewport[3], bits[0], bits[1], bits[2],
-                bits[3], bits[4], bits[5], oracleBits.c_str());
+    std::printf("client %dx%d, viewport %dx%d; R G B A depth stencil bits and GL version:\n",
+                clientWidth, clientHeight, viewport[2], viewport[3]);
+    std::printf("  library %d %d %d %d %d %d, GL %s\n  oracle  %s\n", bits[0], bits[1], bits[2],
+                bits[3], bits[4], bits[5], reinterpret_cast<const char *>(glGetString(GL_VERSION)),
+                oracleBits.c_str());
     std::printf("%-20s %6s %11s %11s %11s %13s %15s %10s  %s\n", "scene", "frames", "library ms",
                 "oracle ms", "pairs/frame", "median ratio", "ratio range", "cpu ratio", "picture");
 

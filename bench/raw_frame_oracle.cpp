@@ -8,8 +8,8 @@
 //       opens a window of the same client size at the same place with a
 //       context of the same buffer sizes, builds the projection for the
 //       outer size W x H and reserves the names 1..30000 as the viewer does;
-//       answers "ok CLIENTW CLIENTH R G B A DEPTH STENCIL" (the sizes it
-//       got) or "error TEXT".
+//       answers "ok CLIENTW CLIENTH R G B A DEPTH STENCIL, GL VERSION" (the
+//       sizes and the version it got) or "error TEXT".
 //   scene NAME       records that scene by hand (ids 1..count, the ids of the
 //       previous scene beyond that emptied again); answers "ok".
 //   frames N         raises its window, draws N frames, lowers its window
@@ -23,6 +23,7 @@
 #include "bench_scenes.h"
 #include "cpu_clock.h"
 #include "direct_gl.h"
+#include "settled_allocator.h"
 
 #include <GL/gl.h>
 #include <GL/glx.h>
@@ -215,6 +216,8 @@ std::string OpenWindow(Oracle &o, std::istringstream &args)
         glGetIntegerv(name, &value);
         answer += " " + std::to_string(value);
     }
+    answer += ", GL ";
+    answer += reinterpret_cast<const char *>(glGetString(GL_VERSION));
     return answer;
 }
 
@@ -331,6 +334,7 @@ std::string Capture(Oracle &o, int red)
 
 int main()
 {
+    bench::SettleAllocator();
     Oracle o;
     for (std::string line; std::getline(std::cin, line);) {
         std::istringstream args(line);
