@@ -14,12 +14,3 @@ int main(void)
     VornRunMessageLoop();                     /* until the user closes it */
     return 0;
 }
-```
-```c
-#include <windows.h>      /* first: then the header leaves GDI's DeleteObject alone */
-#include <vornviewer.h>
-
-HMODULE dll = LoadLibraryW(L"VornViewer.dll");
-PFN_OpenGLViewport open = (PFN_OpenGLViewport)(void (*)(void))
-    GetProcAddress(dll, "OpenGLViewport");            /* or MAKEINTRESOURCEA(22) */
-open(0);

@@ -3,10 +3,13 @@
 # install as a user would: the C++ example through find_package, the same
 # host through pkg-config, the Python example through the package sources.
 # Each runs one frame on the test display.
-#   installed_consumers_test.sh SOURCE_DIR BUILD_DIR
+# The README's C host is built by its example's build script and closed as
+# its user would close it; the report generator writes its picture.
+#   installed_consumers_test.sh SOURCE_DIR BUILD_DIR CLOSE_WINDOW
 set -euo pipefail
 source_dir="$1"
 build_dir="$2"
+close_window="$3"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 prefix="$scratch/prefix"
@@ -37,6 +40,19 @@ export PKG_CONFIG_PATH="$libdir/pkgconfig"
 [ "$(pkg-config --modversion vornviewer)" = "1.1.0" ]
 c++ "$source_dir/examples/cpp_host/main.cpp" $(pkg-config --cflags --libs vornviewer) -o "$scratch/pc_host"
 LD_LIBRARY_PATH="$libdir" "$scratch/pc_host" --once >/dev/null
+
+echo "== the README's C host, built by examples/c_host/build.sh"
+cp -r "$source_dir/examples/c_host" "$scratch/c_host"
+sh "$scratch/c_host/build.sh"
+LD_LIBRARY_PATH="$libdir" "$scratch/c_host/host" &
+host=$!
+"$close_window" "$host"
+wait "$host"
+
+echo "== the report generator"
+cc "$source_dir/examples/report_picture/report.c" $(pkg-config --cflags --libs vornviewer) -o "$scratch/report"
+LD_LIBRARY_PATH="$libdir" "$scratch/report" "$scratch/chart.png" >/dev/null
+[ "$(head -c 8 "$scratch/chart.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ]
 
 echo "== the Python example"
 PYTHONPATH="$source_dir/python" VORNVIEWER_LIBRARY="$libdir/libvornviewer.so.1" \
