@@ -16,7 +16,8 @@
  * Errors. No function returns an error code. A failure is queued (oldest
  * first, a small bounded queue) and passed to the callback set with
  * VornSetErrorCallback; VornGetError reads the queue. No function ever
- * throws, aborts or exits the host process.
+ * throws, aborts or exits the host process (but see "Losing the X
+ * server" below).
  *
  * Narrow parameters. Where a parameter is documented as "16-bit", only its
  * low 16 bits are read, as a signed number (65536 + 5 reads as 5, 32768 as
@@ -29,6 +30,19 @@
  * Message loop. The viewer paints and takes input only while events are
  * dispatched: by the host's own Qt event loop, by a GLib main loop, or by
  * VornProcessMessages / VornRunMessageLoop.
+ *
+ * Losing the X server (Linux). The library's windows live on Qt's connection to
+ * the X server. If that connection breaks (the server ends, or the
+ * network to it fails) while the library's Qt application exists, Qt's X11
+ * platform ends the process with exit status 1, whether the host or the
+ * library made the application; the library cannot prevent that without
+ * changing Qt. Where the connection is the library's own, it does prevent
+ * it: before Qt connects, the library checks the display over a connection
+ * of its own, and a display that cannot be reached, or that breaks during
+ * the check, is reported as VORN_PLATFORM_ERROR by the call that was to
+ * make the first window. The check sets Xlib's process-wide I/O error
+ * handler only for its own calls, passing any other connection's break to
+ * the handler that was set before, and puts that handler back.
  *
  * Unloading. Unloading closes nothing: close the viewer and the toolbar
  * first. Once the library has made a window it stays loaded until the

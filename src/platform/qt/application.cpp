@@ -4,15 +4,15 @@
 #include "platform/qt/application.h"
 
 #include "platform/failure.h"
+#include "platform/qt/display_probe.h"
 #include "vornviewer.h"
 
 #include <QApplication>
 #include <QThread>
 
-#include <X11/Xlib.h>
-
 #include <clocale>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -48,12 +48,9 @@ bool UsesX11()
 
 QApplication *CreateApplication()
 {
-    Display *probe = nullptr;
-    if (UsesX11()) {
-        probe = XOpenDisplay(nullptr);
-        if (probe == nullptr)
-            throw Failure(VORN_PLATFORM_ERROR, "cannot connect to the X display");
-    }
+    std::optional<DisplayProbe> probe;
+    if (UsesX11())
+        probe.emplace();
 
     // Widgets must draw with the raster engine so the viewer's context stays
     // current through dialogs and menus.
@@ -67,9 +64,6 @@ QApplication *CreateApplication()
     auto *app = new QApplication(argc, argv);
     std::setlocale(LC_ALL, hostLocale.c_str());
     QGuiApplication::setQuitOnLastWindowClosed(false);
-
-    if (probe != nullptr)
-        XCloseDisplay(probe);
     return app;
 }
 
