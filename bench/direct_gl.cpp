@@ -1,5 +1,7 @@
 // The hand-written GL of the oracles: the frame, the projection, the quad
-// mesh and the sphere, call for call what the viewer issues.
+// mesh and the sphere, call for call what the viewer issues. Written out
+// rather than calling the viewer's code, since it is what that code is
+// measured against.
 #include "direct_gl.h"
 
 #include <GL/gl.h>
