@@ -4,7 +4,8 @@
 # host through pkg-config, the Python example through the package sources.
 # Each runs one frame on the test display.
 # The README's C host is built by its example's build script and closed as
-# its user would close it; the report generator writes its picture.
+# its user would close it; the report generator writes its picture
+# headless.
 #   installed_consumers_test.sh SOURCE_DIR BUILD_DIR CLOSE_WINDOW
 set -euo pipefail
 source_dir="$1"
@@ -51,7 +52,9 @@ wait "$host"
 
 echo "== the report generator"
 cc "$source_dir/examples/report_picture/report.c" $(pkg-config --cflags --libs vornviewer) -o "$scratch/report"
-LD_LIBRARY_PATH="$libdir" "$scratch/report" "$scratch/chart.png" >/dev/null
+# As on a server: no display at all, headless on request.
+env -u DISPLAY -u WAYLAND_DISPLAY VORNVIEWER_HEADLESS=1 LD_LIBRARY_PATH="$libdir" \
+  "$scratch/report" "$scratch/chart.png" >/dev/null
 [ "$(head -c 8 "$scratch/chart.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ]
 
 echo "== the Python example"

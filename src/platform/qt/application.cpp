@@ -48,6 +48,10 @@ bool UsesX11()
 
 QApplication *CreateApplication()
 {
+    // Asked for, never guessed: without the request no display stays an
+    // error, so a host that lost its DISPLAY hears of it.
+    if (HeadlessRequested())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     std::optional<DisplayProbe> probe;
     if (UsesX11())
         probe.emplace();
@@ -68,6 +72,12 @@ QApplication *CreateApplication()
 }
 
 } // namespace
+
+bool HeadlessRequested()
+{
+    const char *value = std::getenv("VORNVIEWER_HEADLESS");
+    return value != nullptr && std::string(value) == "1";
+}
 
 QApplication *EnsureApplication()
 {

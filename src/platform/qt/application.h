@@ -14,6 +14,11 @@ namespace vorn::platform {
 // connect to, or the host's application is not a widgets application.
 QApplication *EnsureApplication();
 
+// True when the process asked for rendering without any display:
+// VORNVIEWER_HEADLESS=1. The application then runs on Qt's offscreen
+// platform and the viewer renders into a pbuffer.
+bool HeadlessRequested();
+
 // Each top-level window of the library holds one of these for its whole
 // life, so the message loop knows when the last one is gone.
 class LibraryWindowToken {

@@ -137,7 +137,7 @@ QImage TfrmVornOpenGL::CaptureFrame()
     glReadPixels(0, 0, picture.width(), picture.height(), GL_RGB, GL_UNSIGNED_BYTE, picture.bits());
     glPixelStorei(GL_PACK_ALIGNMENT, packAlignment);
     if (isExposed())
-        renderContext()->swapBuffers(this);
+        SwapFrame();
     return std::move(picture).mirrored(); // GL's rows start at the bottom
 }
 

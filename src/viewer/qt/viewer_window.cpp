@@ -6,6 +6,7 @@
 #include "platform/qt/window_background.h"
 #include "scene/object_lists.h"
 #include "scene/scene_settings.h"
+#include "viewer/qt/headless_context.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -76,8 +77,7 @@ bool BuffersFit(int width, int height)
 // viewer had to make its own current.
 class OwnContext {
   public:
-    explicit OwnContext(TfrmVornOpenGL &form)
-        : m_switched(QOpenGLContext::currentContext() != form.renderContext())
+    explicit OwnContext(TfrmVornOpenGL &form) : m_switched(!form.ContextIsCurrent())
     {
         m_current = form.MakeContextCurrent();
     }
@@ -127,6 +127,16 @@ void TfrmVornOpenGL::FormCreate()
 
 void TfrmVornOpenGL::SetupPixelFormat()
 {
+    if (platform::HeadlessRequested()) {
+        // Nothing reaches a screen: the frame renders into a pbuffer of the
+        // window's size, for VornSaveFrame and the image commands. No frame
+        // either, so the client area is the whole designed size, as on a
+        // display without a window manager.
+        setFlag(Qt::FramelessWindowHint);
+        create();
+        m_headlessContext = HeadlessContext::Create(DesignWidth, DesignHeight);
+        return;
+    }
     // The deepest depth buffer offered, up to 32 bits.
     for (int depthBits : {32, 24, 16}) {
         setFormat(RequestedFormat(depthBits));
@@ -159,12 +169,13 @@ void TfrmVornOpenGL::InitSceneDefaults()
 {
     SceneSettings.ViewerWindowHandle = this;
     WriteSceneDefaults();
-    if (RenderContext != nullptr)
+    if (RenderContext != nullptr || m_headlessContext != nullptr)
         InitContextDefaults();
 }
 
 TfrmVornOpenGL::~TfrmVornOpenGL()
 {
+    m_headlessContext.reset();
     if (RenderContext != nullptr) {
         if (QOpenGLContext::currentContext() == RenderContext)
             RenderContext->doneCurrent();
@@ -177,6 +188,19 @@ TfrmVornOpenGL::~TfrmVornOpenGL()
         SceneSettings.ViewerForm = nullptr;
     if (SceneSettings.ViewerWindowHandle == this)
         SceneSettings.ViewerWindowHandle = nullptr;
+}
+
+bool TfrmVornOpenGL::ContextIsCurrent() const
+{
+    if (m_headlessContext != nullptr)
+        return m_headlessContext->isCurrent();
+    return RenderContext != nullptr && QOpenGLContext::currentContext() == RenderContext;
+}
+
+void TfrmVornOpenGL::SwapFrame()
+{
+    if (RenderContext != nullptr)
+        RenderContext->swapBuffers(this);
 }
 
 void TfrmVornOpenGL::ShowCentred()
@@ -207,6 +231,8 @@ void TfrmVornOpenGL::FitOuterSizeToFrame()
 
 bool TfrmVornOpenGL::MakeContextCurrent()
 {
+    if (m_headlessContext != nullptr)
+        return m_headlessContext->isCurrent() || m_headlessContext->makeCurrent();
     if (RenderContext == nullptr)
         return false;
     if (QOpenGLContext::currentContext() == RenderContext)
@@ -280,7 +306,7 @@ void TfrmVornOpenGL::FormPaint()
         if (!BuffersFit(qRound(width() * ratio), qRound(height() * ratio))) {
             // Only a swap makes that driver read the size again: the frame
             // drawn after it fits the window.
-            RenderContext->swapBuffers(this);
+            SwapFrame();
             ++m_framesShown;
             if (!RenderFrame(*this)) {
                 m_paintHeld = true;
@@ -288,7 +314,7 @@ void TfrmVornOpenGL::FormPaint()
             }
         }
     }
-    RenderContext->swapBuffers(this);
+    SwapFrame();
     ++m_framesShown;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QWindow>
 
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -17,6 +18,10 @@ class QFileDialog;
 class QImage;
 class QMenu;
 class QOpenGLContext;
+
+namespace vorn {
+class HeadlessContext;
+}
 
 namespace vorn {
 
@@ -44,7 +49,12 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     int FramesShown() const { return m_framesShown; }
     // Makes this viewer's context current; false when it has none.
     bool MakeContextCurrent();
+    bool ContextIsCurrent() const;
+    // The window's context; null when it has none, or renders headless.
     QOpenGLContext *renderContext() const { return RenderContext; }
+    // Shows the frame just rendered: swaps the window's buffers. A headless
+    // viewer's pbuffer has nothing to swap.
+    void SwapFrame();
 
     // The aspect, projection and viewport from the outer size, then a paint.
     // While a display list is open the projection waits for the next paint.
@@ -133,6 +143,8 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
 
     platform::LibraryWindowToken m_windowToken;
     QOpenGLContext *RenderContext = nullptr;
+    // With VORNVIEWER_HEADLESS=1, the context in place of RenderContext.
+    std::unique_ptr<HeadlessContext> m_headlessContext;
     std::vector<PaletteEntry> Palette;
     int m_handlerDepth = 0;
     bool m_destroyPending = false;
