@@ -36,6 +36,22 @@ if cmake -S "$scratch/v2" -B "$scratch/v2/build" -DCMAKE_PREFIX_PATH="$prefix" >
   echo "find_package(VornViewer 2.0) accepted 1.1"; exit 1
 fi
 
+echo "== add_subdirectory: no tests, outputs in the subproject's own build folder"
+mkdir -p "$scratch/parent"
+cat >"$scratch/parent/CMakeLists.txt" <<CMAKE
+cmake_minimum_required(VERSION 3.22)
+project(parent LANGUAGES C CXX)
+add_subdirectory("$source_dir" vornviewer)
+add_executable(parent_host "$source_dir/examples/cpp_host/main.cpp")
+target_link_libraries(parent_host PRIVATE VornViewer::vornviewer)
+CMAKE
+cmake -S "$scratch/parent" -B "$scratch/parent/build" -G Ninja >/dev/null
+if cmake --build "$scratch/parent/build" --target help | grep -qE '_test|_bench|vornview\b'; then
+  echo "a subproject build offers tests, benchmarks or the demo"; exit 1
+fi
+grep -q 'vornviewer/libvornviewer.so' "$scratch/parent/build/build.ninja" ||
+  { echo "the library is not built in the subproject's folder"; exit 1; }
+
 echo "== pkg-config vornviewer"
 export PKG_CONFIG_PATH="$libdir/pkgconfig"
 [ "$(pkg-config --modversion vornviewer)" = "1.1.0" ]
