@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -104,24 +103,32 @@ TEST(ReadmeExample, TheCHostBuildsWithTheReadmesLineAndRunsUntilItsWindowIsClose
     const std::string section = Section(readme, "## A host in C");
     ASSERT_FALSE(section.empty()) << "README.md has no \"## A host in C\"";
 
-    std::smatch code;
-    ASSERT_TRUE(std::regex_search(section, code, std::regex("```c\n([\\s\\S]*?)```")));
+    const std::string fence = "```c\n";
+    const auto codeStart = section.find(fence);
+    ASSERT_NE(codeStart, std::string::npos) << "no ```c block in the section";
+    const auto codeEnd = section.find("```", codeStart + fence.size());
+    ASSERT_NE(codeEnd, std::string::npos);
+    const std::string code =
+        section.substr(codeStart + fence.size(), codeEnd - codeStart - fence.size());
     // The command may be wrapped over lines of the paragraph.
-    std::string prose = section.substr(static_cast<std::size_t>(code.position(0) + code.length(0)));
+    std::string prose = section.substr(codeEnd + 3);
     for (char &c : prose)
         if (c == '\n')
             c = ' ';
-    std::smatch build;
-    ASSERT_TRUE(std::regex_search(prose, build, std::regex("Build it with `([^`]+)`")))
-        << "no \"Build it with `...`\" after the example";
-    const std::string line = build[1];
+    const std::string lead = "Build it with `";
+    const auto lineStart = prose.find(lead);
+    ASSERT_NE(lineStart, std::string::npos) << "no \"Build it with `...`\" after the example";
+    const auto lineEnd = prose.find('`', lineStart + lead.size());
+    ASSERT_NE(lineEnd, std::string::npos);
+    const std::string line =
+        prose.substr(lineStart + lead.size(), lineEnd - lineStart - lead.size());
 
     const fs::path folder = fs::temp_directory_path() / ("vorn-readme-" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::create_directory_symlink(fs::path(VORN_SOURCE_DIR) / "include", folder / "include");
     fs::create_directory_symlink(VORN_LIBRARY_DIR, folder / "build");
-    std::ofstream(folder / "host.c") << code[1].str();
+    std::ofstream(folder / "host.c") << code;
     // An uninstalled vornviewer.pc of the build folder, wherever the build
     // puts it, is found before an installed one.
     std::string pkgConfigPath =
@@ -133,9 +140,12 @@ TEST(ReadmeExample, TheCHostBuildsWithTheReadmesLineAndRunsUntilItsWindowIsClose
     const int built = Wait(Start({"sh", "-c", line}, folder, folder / "build.log"), 120000);
     ASSERT_EQ(built, 0) << line << "\n" << ReadFile(folder / "build.log");
 
-    std::smatch output;
-    const std::string program =
-        std::regex_search(line, output, std::regex("-o\\s+(\\S+)")) ? output[1].str() : "a.out";
+    // The program the command makes: the name after -o, or the compiler's a.out.
+    std::string program = "a.out";
+    std::istringstream words(line);
+    for (std::string word; words >> word;)
+        if (word == "-o")
+            words >> program;
     ASSERT_TRUE(fs::exists(folder / program)) << program;
     const pid_t host = Start({(folder / program).string()}, folder, folder / "run.log",
                              std::getenv("VORN_EXAMPLE_PRELOAD"));
