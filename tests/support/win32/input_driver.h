@@ -1,0 +1,111 @@
+// Real keyboard and mouse input for GUI tests under Wine: a script on a
+// second thread sends SendInput events while the GUI thread sits in a
+// window's modal loop, and waits until the GUI thread has handled them.
+//
+// Keyboard focus without a window manager (Wine on a bare Xvfb): nothing
+// activates a new top-level window for us, so the window under test must
+// make itself the foreground window (SetForegroundWindow, SetActiveWindow,
+// then SetFocus on the control, as the library's modal loop does). Input
+// from SendInput then goes to that thread's focus window. Before the first
+// key the driver waits until GetForegroundWindow() is the window and
+// GetGUIThreadInfo() of the GUI thread names the expected focus control;
+// only then is input sent. Mouse input is placed with SetCursorPos and goes
+// to the window under the pointer.
+//
+// Knowing when input is handled: a WH_GETMESSAGE hook on the GUI thread
+// counts the key-up and button-up messages it takes off its queue (in any
+// loop, nested ones included). After sending, the script waits for that
+// count, then sends WM_NULL to the window, which returns only once the GUI
+// thread has finished dispatching and is back in a message loop.
+//
+// Needs user32. Not part of the library.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wintest {
+
+// A message box the GUI thread showed, as the script saw it before closing it.
+struct SeenBox {
+    std::wstring title;
+    std::wstring text;
+};
+
+class InputSession {
+  public:
+    HWND Window() const { return m_window; }
+
+    // Presses and releases key, with modifiers (VK_CONTROL, VK_SHIFT,
+    // VK_MENU) held around it; waits until handled.
+    void Key(WORD key, std::initializer_list<WORD> modifiers = {});
+    // Types text one character at a time; after each, an error box that came
+    // up is recorded in Boxes() and closed with Return.
+    void Type(const std::wstring &text);
+    // Selects all of the focused edit box's text (Home, Shift+End).
+    void SelectAll();
+    // A left click at point of control's client area, or at its centre.
+    void Click(HWND control, POINT point);
+    void Click(HWND control);
+    // Replaces the focused edit box's selection in one step, as a paste
+    // does: text onto the clipboard, then Ctrl+V.
+    void Paste(const std::wstring &text);
+    // Clicks into edit, selects its text and types text over it.
+    void Retype(HWND edit, const std::wstring &text);
+    // Presses the left button at from, moves to to, releases (client points).
+    void Drag(HWND control, POINT from, POINT to);
+
+    // The GUI thread's keyboard focus.
+    HWND Focus() const;
+    // Waits until focus is window; false when it never is.
+    bool WaitForFocus(HWND window) const;
+    // Closes a message box of the GUI thread if one is up, recording it.
+    bool CloseBox();
+    // Every box closed so far.
+    const std::vector<SeenBox> &Boxes() const { return m_boxes; }
+
+  private:
+    friend class InputDriver;
+    InputSession(HWND window, DWORD guiThread) : m_window(window), m_guiThread(guiThread) {}
+    void Send(const std::vector<INPUT> &inputs, int ups);
+    void Settle(long target);
+    HWND m_window;
+    DWORD m_guiThread;
+    std::vector<SeenBox> m_boxes;
+};
+
+class InputDriver {
+  public:
+    // On the GUI thread.
+    InputDriver();
+    ~InputDriver();
+    InputDriver(const InputDriver &) = delete;
+    InputDriver &operator=(const InputDriver &) = delete;
+
+    // Calls show on this thread; once a visible top-level window of
+    // className is the foreground window with the focus in the control
+    // focus(window) names, runs script on a second thread. A window the
+    // script leaves open is closed (WM_CLOSE) so show returns. Returns
+    // whether the script ran.
+    bool Run(const std::function<void()> &show, const wchar_t *className,
+             const std::function<HWND(HWND)> &focus,
+             const std::function<void(InputSession &)> &script);
+
+  private:
+    HHOOK m_hook = nullptr;
+};
+
+// A top-level window of the calling process's GUI thread with this class,
+// visible; nullptr if none.
+HWND FindThreadWindow(DWORD thread, const wchar_t *className);
+
+// The text of a window, from any thread.
+std::wstring TextOf(HWND window);
+
+// A scroll bar control's position, from any thread.
+int PositionOf(HWND bar);
+
+} // namespace wintest
