@@ -16,10 +16,6 @@
 namespace vorn {
 namespace {
 
-// Control ids start above IDOK and IDCANCEL, which the dialog manager sends
-// for Enter and Esc.
-constexpr int FirstControlId = 100;
-
 constexpr DWORD FormStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD FormExStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT;
 
@@ -132,7 +128,7 @@ void EditorWindow::CreateControls()
         int width = spec->width;
         if (spec->kind == ControlKind::Label)
             width = std::max(width, CaptionWidth(m_window, m_font, text));
-        const int id = FirstControlId + int(m_controls.size());
+        const int id = FirstControlId + int(spec - m_table.begin());
         // The state exists before the window, so a notification the control
         // sends while it is made finds its unchanged text.
         m_controls.push_back({spec, nullptr, text, spec->range.min, {}});
@@ -155,6 +151,13 @@ void EditorWindow::CreateControls()
             SetScrollInfo(control, SB_CTL, &info, FALSE);
         }
     }
+}
+
+int ControlId(const FormSpec &table, const char *name)
+{
+    // Above IDOK and IDCANCEL, which the dialog manager sends for Enter and
+    // Esc.
+    return FirstControlId + int(&Control(table, name) - table.begin());
 }
 
 HWND EditorWindow::Control(const char *name) const
@@ -230,7 +233,8 @@ void EditorWindow::ShowModal()
                  area.top + (area.bottom - area.top - height) / 2, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     m_closed = false;
-    platform::RunModal(m_window, Control(m_table.firstFocus), [this] { return m_closed; });
+    m_lastFocus = Control(m_table.firstFocus);
+    platform::RunModal(m_window, m_lastFocus, [this] { return m_closed; });
     ShowWindow(m_window, SW_HIDE);
 }
 
@@ -261,6 +265,18 @@ LRESULT EditorWindow::Message(UINT message, WPARAM wParam, LPARAM lParam)
         // The close box closes without storing, as Cancel does.
         Close();
         return 0;
+    case WM_ACTIVATE:
+        // A plain window would take the focus itself when it is activated
+        // again, after an error box for instance; the control that had it
+        // gets it back, as in a dialog.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            if (StateOf(GetFocus()) != nullptr)
+                m_lastFocus = GetFocus();
+        } else if (m_lastFocus != nullptr && IsWindow(m_lastFocus)) {
+            SetFocus(m_lastFocus);
+            return 0;
+        }
+        break;
     case WM_NCDESTROY:
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
         break;

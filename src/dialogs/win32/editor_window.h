@@ -88,8 +88,15 @@ class EditorWindow {
     HFONT m_font = nullptr;
     HWND m_window = nullptr;
     std::vector<ControlState> m_controls;
+    HWND m_lastFocus = nullptr; // the control focused when the form was last active
     bool m_closed = false;
 };
+
+// The control id of the table's row name: FirstControlId plus its row,
+// so tools and tests find a control with GetDlgItem. Throws
+// std::out_of_range for a name the table does not have.
+constexpr int FirstControlId = 100;
+int ControlId(const FormSpec &table, const char *name);
 
 // Creates Form with no owner, fills it from SceneSettings, runs it modally
 // and destroys it. A failure escaping those steps is dropped, as is a call

@@ -20,8 +20,7 @@ LRESULT CALLBACK CountUps(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HC_ACTION && wParam == PM_REMOVE) {
         const auto *msg = reinterpret_cast<const MSG *>(lParam);
-        if (msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP ||
-            msg->message == WM_LBUTTONUP)
+        if (msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP || msg->message == WM_LBUTTONUP)
             ++handledUps;
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
