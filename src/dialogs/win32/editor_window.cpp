@@ -363,8 +363,17 @@ void EditorWindow::EditChanged(ControlState &edit)
 
 void EditorWindow::Run(const ControlState &control)
 {
-    if (control.handler)
-        platform::RunEventHandler(control.handler);
+    if (!control.handler)
+        return;
+    platform::RunEventHandler(control.handler);
+    // An error box has no owner and disables the thread's windows while it
+    // is up, so when it closes Windows finds no window to activate: the form
+    // would stay open without the keyboard. It takes the activation back,
+    // and with it the control that had the focus.
+    if (!m_closed && IsWindowVisible(m_window) && GetActiveWindow() != m_window) {
+        SetForegroundWindow(m_window);
+        SetActiveWindow(m_window);
+    }
 }
 
 EditorWindow::ControlState &EditorWindow::State(const char *name)

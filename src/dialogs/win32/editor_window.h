@@ -77,7 +77,7 @@ class EditorWindow {
     void Command(WORD id, WORD code, HWND control);
     void Scroll(HWND bar, int request);
     void EditChanged(ControlState &edit);
-    static void Run(const ControlState &control);
+    void Run(const ControlState &control);
 
     ControlState &State(const char *name);
     const ControlState &State(const char *name) const;

@@ -163,11 +163,9 @@ TEST_F(CameraEditor, AngleControlsWriteEachOtherUntilTheySettle)
         input.Click(bar, POINT{rect.right - 40, middle});
         EXPECT_EQ(TextOf(edit), L"3");
         // Dragging the thumb, the box follows the bar.
-        SCROLLBARINFO info{};
-        info.cbSize = sizeof info;
-        ASSERT_TRUE(GetScrollBarInfo(bar, OBJID_CLIENT, &info));
-        const int thumb = (info.xyThumbTop + info.xyThumbBottom) / 2;
-        input.Drag(bar, POINT{thumb, middle}, POINT{rect.right - 2, middle});
+        const int arrow = GetSystemMetrics(SM_CXHSCROLL), thumb = GetSystemMetrics(SM_CXHTHUMB);
+        const int thumbAt = arrow + (rect.right - 2 * arrow - thumb) * (3 - 1) / (100 - 1);
+        input.Drag(bar, POINT{thumbAt + thumb / 2, middle}, POINT{rect.right - arrow - 2, middle});
         EXPECT_GT(PositionOf(bar), 50);
         EXPECT_EQ(TextOf(edit), std::to_wstring(PositionOf(bar)));
     }));
@@ -230,6 +228,7 @@ TEST_F(CameraEditor, CancelEscapeAndTheCloseBoxStoreNothing)
     };
     for (const auto &close : closers) {
         ASSERT_TRUE(Show([&](InputSession &input) {
+            SCOPED_TRACE(&close - closers); // the script runs on a thread of its own
             HWND form = input.Window();
             for (const char *name : {"Edit1", "Edit5", "Edit7", "Edit8"})
                 input.Retype(Control(form, name), L"5");

@@ -104,15 +104,19 @@ void ExpectBuiltFromTable(HWND form, const vorn::FormSpec &table)
             EXPECT_EQ(rect.right - rect.left, row.width);
         EXPECT_EQ(TextOf(control), Wide(row.text));
 
-        LOGFONTW font{};
-        const auto handle = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-        ASSERT_NE(handle, nullptr);
-        ASSERT_NE(GetObjectW(handle, sizeof font, &font), 0);
-        EXPECT_EQ(std::wstring(font.lfFaceName), Wide(table.font.family));
-        EXPECT_EQ(font.lfHeight, -table.font.pixelHeight);
+        const bool bar = row.kind == vorn::ControlKind::HorizontalScrollBar ||
+                         row.kind == vorn::ControlKind::VerticalScrollBar;
+        // A scroll bar shows no text and keeps no font.
+        if (!bar) {
+            LOGFONTW font{};
+            const auto handle = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+            ASSERT_NE(handle, nullptr);
+            ASSERT_NE(GetObjectW(handle, sizeof font, &font), 0);
+            EXPECT_EQ(std::wstring(font.lfFaceName), Wide(table.font.family));
+            EXPECT_EQ(font.lfHeight, -table.font.pixelHeight);
+        }
 
-        if (row.kind == vorn::ControlKind::HorizontalScrollBar ||
-            row.kind == vorn::ControlKind::VerticalScrollBar) {
+        if (bar) {
             SCROLLINFO info{};
             info.cbSize = sizeof info;
             info.fMask = SIF_ALL;

@@ -25,7 +25,7 @@ void ExpectBuiltFromTable(HWND form, const vorn::FormSpec &table);
 void ExpectTabOrder(HWND form, const vorn::FormSpec &table,
                     std::initializer_list<const char *> names);
 
-// The settings as the tests compare them.
+// An ASCII text as the W functions return it.
 std::wstring Wide(const char *text);
 
 } // namespace editortest

@@ -56,6 +56,19 @@ INPUT CharInput(wchar_t ch, bool up)
     return input;
 }
 
+// A move of the pointer to a screen point, as the mouse makes it.
+INPUT MoveInput(POINT to)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    // Rounded up, so the system's (d x size) >> 16 gives the pixel back.
+    input.mi.dx = LONG((to.x * 65536LL + width - 1) / width);
+    input.mi.dy = LONG((to.y * 65536LL + height - 1) / height);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
 INPUT ButtonInput(bool up)
 {
     INPUT input{};
@@ -127,8 +140,16 @@ int PositionOf(HWND bar)
 
 void InputSession::Settle(long target)
 {
-    EXPECT_TRUE(WaitFor([&] { return handledUps.load() >= target; }))
-        << "the GUI thread did not take the input";
+    // Input that closes the window may leave the rest of it to a loop that
+    // no longer runs: a closed window has settled. Input that brings up a
+    // message box has too: the box disables the window, and Windows drops
+    // the input still queued for it.
+    const auto closed = [&] { return !IsWindow(m_window) || !IsWindowVisible(m_window); };
+    const auto boxed = [&] { return FindThreadWindow(m_guiThread, L"#32770") != nullptr; };
+    EXPECT_TRUE(WaitFor([&] { return handledUps.load() >= target || closed() || boxed(); }))
+        << "the GUI thread did not take the input: " << handledUps.load() << " of " << target;
+    if (closed())
+        return;
     DWORD_PTR result = 0;
     SendMessageTimeoutW(m_window, WM_NULL, 0, 0, SMTO_NORMAL, PatienceMs, &result);
 }
@@ -167,10 +188,30 @@ void InputSession::SelectAll()
     Key(VK_END, {VK_SHIFT});
 }
 
+void InputSession::PlacePointer(POINT at)
+{
+    // Under Wine the X server reports the pointer back to the GUI thread
+    // later; a report still on its way can move it back. Placed again until
+    // it stays where it was put across a round trip through the GUI thread.
+    const bool placed = WaitFor([&] {
+        SetCursorPos(at.x, at.y);
+        for (int i = 0; i < 3; ++i) {
+            Sleep(30);
+            DWORD_PTR result = 0;
+            SendMessageTimeoutW(m_window, WM_NULL, 0, 0, SMTO_NORMAL, PatienceMs, &result);
+            POINT now{};
+            GetCursorPos(&now);
+            if (now.x != at.x || now.y != at.y)
+                return false;
+        }
+        return true;
+    });
+    EXPECT_TRUE(placed) << "the pointer did not stay at " << at.x << ", " << at.y;
+}
+
 void InputSession::Click(HWND control, POINT point)
 {
-    const POINT at = OnScreen(control, point);
-    SetCursorPos(at.x, at.y);
+    PlacePointer(OnScreen(control, point));
     Send({ButtonInput(false), ButtonInput(true)}, 1);
 }
 
@@ -195,10 +236,18 @@ void InputSession::Paste(const std::wstring &text)
     Key('V', {VK_CONTROL});
 }
 
+void InputSession::TabTo(HWND control)
+{
+    // Tab, not a click: the dialog manager's walk is certain where a click
+    // depends on where the pointer is reported.
+    for (int i = 0; i < 32 && Focus() != control; ++i)
+        Key(VK_TAB);
+    EXPECT_EQ(Focus(), control) << "Tab never reached control " << GetDlgCtrlID(control);
+}
+
 void InputSession::Retype(HWND edit, const std::wstring &text)
 {
-    Click(edit);
-    EXPECT_TRUE(WaitForFocus(edit));
+    TabTo(edit);
     SelectAll();
     if (text.empty()) {
         Key(VK_DELETE);
@@ -210,14 +259,10 @@ void InputSession::Retype(HWND edit, const std::wstring &text)
 void InputSession::Drag(HWND control, POINT from, POINT to)
 {
     const POINT start = OnScreen(control, from), end = OnScreen(control, to);
-    SetCursorPos(start.x, start.y);
-    Send({ButtonInput(false)}, 0);
-    // Through the middle, so the control sees a move while the button is down.
-    SetCursorPos((start.x + end.x) / 2, (start.y + end.y) / 2);
-    Settle(handledUps.load());
-    SetCursorPos(end.x, end.y);
-    Settle(handledUps.load());
-    Send({ButtonInput(true)}, 1);
+    PlacePointer(start);
+    // Through the middle, so the control sees moves while the button is down.
+    const POINT middle{(start.x + end.x) / 2, (start.y + end.y) / 2};
+    Send({ButtonInput(false), MoveInput(middle), MoveInput(end), ButtonInput(true)}, 1);
 }
 
 HWND InputSession::Focus() const

@@ -9,8 +9,10 @@
 // from SendInput then goes to that thread's focus window. Before the first
 // key the driver waits until GetForegroundWindow() is the window and
 // GetGUIThreadInfo() of the GUI thread names the expected focus control;
-// only then is input sent. Mouse input is placed with SetCursorPos and goes
-// to the window under the pointer.
+// only then is input sent. The pointer is placed with SetCursorPos before a
+// click; the X server reports it back to the GUI thread later, and a report
+// still on its way can move it back, so it is placed again until it stays
+// across a round trip through the GUI thread.
 //
 // Knowing when input is handled: a WH_GETMESSAGE hook on the GUI thread
 // counts the key-up and button-up messages it takes off its queue (in any
@@ -53,7 +55,10 @@ class InputSession {
     // Replaces the focused edit box's selection in one step, as a paste
     // does: text onto the clipboard, then Ctrl+V.
     void Paste(const std::wstring &text);
-    // Clicks into edit, selects its text and types text over it.
+    // Presses Tab until control has the focus.
+    void TabTo(HWND control);
+    // Tabs to edit, selects its text and types text over it (an empty text:
+    // Delete).
     void Retype(HWND edit, const std::wstring &text);
     // Presses the left button at from, moves to to, releases (client points).
     void Drag(HWND control, POINT from, POINT to);
@@ -71,6 +76,7 @@ class InputSession {
     friend class InputDriver;
     InputSession(HWND window, DWORD guiThread) : m_window(window), m_guiThread(guiThread) {}
     void Send(const std::vector<INPUT> &inputs, int ups);
+    void PlacePointer(POINT at);
     void Settle(long target);
     HWND m_window;
     DWORD m_guiThread;
