@@ -19,8 +19,9 @@ using namespace hosttest;
 
 namespace {
 
-// The window position of a world point, from the top left, with the
-// camera and projection of the frame last drawn.
+// The client-area position of a world point, from the top left, with the
+// camera and projection of the frame last drawn. Window coordinates count
+// from the client area's bottom row, whatever the viewport's height.
 struct Pixel {
     int x, y;
 };
@@ -34,7 +35,7 @@ Pixel ScreenPointOf(double x, double y, double z)
     glGetIntegerv(GL_VIEWPORT, viewport);
     GLdouble wx = 0, wy = 0, wz = 0;
     gluProject(x, y, z, modelview, projection, viewport, &wx, &wy, &wz);
-    return {int(wx), viewport[3] - 1 - int(wy)};
+    return {int(wx), DrawableSize().height - 1 - int(wy)};
 }
 
 Rgb ColourAt(const Pixel &p)
@@ -42,16 +43,15 @@ Rgb ColourAt(const Pixel &p)
     return PixelAt(p.x, p.y);
 }
 
-// The pixels of a square around p (or of the whole viewport for a
+// The pixels of a square around p (or of the whole client area for a
 // negative half size) that differ from colour.
 int PixelsOtherThan(const Rgb &colour, const Pixel &p = {0, 0}, int half = -1)
 {
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    int x0 = 0, y0 = 0, w = viewport[2], h = viewport[3];
+    const Size drawable = DrawableSize();
+    int x0 = 0, y0 = 0, w = drawable.width, h = drawable.height;
     if (half >= 0) {
         x0 = p.x - half;
-        y0 = viewport[3] - 1 - (p.y + half);
+        y0 = drawable.height - 1 - (p.y + half);
         w = h = 2 * half + 1;
     }
     std::vector<unsigned char> rgb(std::size_t(w) * h * 3);
