@@ -17,10 +17,7 @@ namespace {
 
 } // namespace
 
-// ---- viewer (src/viewer/win32/viewer_window.*) ----
-// Without it a frame held back while a list was open is not asked for again
-// until the next RefreshView.
-void ViewerListClosed() {}
+// ---- viewer (src/viewer/win32/) ----
 void SaveViewerFrame(const char *)
 {
     NotBuiltYet("saving a frame");

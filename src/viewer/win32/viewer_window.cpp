@@ -7,6 +7,9 @@
 #include "library/errors.h"
 #include "platform/failure.h"
 #include "platform/message_loop.h"
+#include "platform/win32/application.h"
+#include "platform/win32/win32_failure.h"
+#include "platform/win32/window_class.h"
 #include "scene/object_lists.h"
 #include "scene/scene_settings.h"
 #include "viewer/palette.h"
@@ -15,9 +18,7 @@
 
 #include <windowsx.h>
 
-#include <cstdlib>
 #include <memory>
-#include <string>
 
 namespace vorn {
 namespace {
@@ -47,72 +48,38 @@ bool DoubleBuffered(HDC dc, int format)
            (described.dwFlags & PFD_DOUBLEBUFFER) != 0;
 }
 
-std::string SystemErrorText(const char *what)
-{
-    const DWORD code = GetLastError();
-    wchar_t *buffer = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
-    std::string text = what;
-    if (length != 0 && buffer != nullptr) {
-        const int bytes = WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(length), nullptr,
-                                              0, nullptr, nullptr);
-        std::string message(static_cast<std::size_t>(bytes), '\0');
-        WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(length), message.data(), bytes,
-                            nullptr, nullptr);
-        while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
-            message.pop_back();
-        text += ": " + message;
-    }
-    LocalFree(buffer);
-    return text;
-}
-
-HINSTANCE LibraryInstance()
-{
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                           GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&LibraryInstance), &module);
-    return module;
-}
-
 // The class is registered once per process; the DLL stays loaded once it has
 // made a window, so the class never outlives its window procedure.
 void RegisterViewerClass(WNDPROC procedure)
 {
-    static bool registered = false;
-    if (registered)
-        return;
     WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
     // Own DC: the device context taken at creation stays valid, with its
     // pixel format and palette, for the window's whole life.
     wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = procedure;
-    wc.hInstance = LibraryInstance();
     wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_CROSS));
     // The form's white, where no frame draws (a viewer without a context).
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     wc.lpszClassName = TfrmVornOpenGL::ClassName;
-    if (RegisterClassExW(&wc) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        throw Failure(VORN_PLATFORM_ERROR, SystemErrorText("RegisterClassExW failed"));
-    registered = true;
+    platform::RegisterWindowClassOnce(wc);
 }
 
-// Restores the current viewer's context when a handler of another (older)
-// viewer had to make its own current.
+// Makes a viewer's context current for one of its handlers, and then the
+// context that was current before: an older viewer painting inside the
+// frame of another must leave that frame its own context.
 class OwnContext {
   public:
     explicit OwnContext(TfrmVornOpenGL &form)
-        : m_switched(wglGetCurrentContext() != form.renderContext())
+        : m_previousContext(wglGetCurrentContext()), m_previousDc(wglGetCurrentDC())
     {
         m_current = form.MakeContextCurrent();
     }
     ~OwnContext()
     {
-        if (m_switched)
+        if (wglGetCurrentContext() == m_previousContext)
+            return;
+        // The previous one may have died meanwhile with its viewer.
+        if (m_previousContext == nullptr || !wglMakeCurrent(m_previousDc, m_previousContext))
             MakeViewerContextCurrent();
     }
     OwnContext(const OwnContext &) = delete;
@@ -120,7 +87,8 @@ class OwnContext {
     bool current() const { return m_current; }
 
   private:
-    bool m_switched;
+    HGLRC m_previousContext;
+    HDC m_previousDc;
     bool m_current = false;
 };
 
@@ -143,11 +111,12 @@ TfrmVornOpenGL::TfrmVornOpenGL()
     RegisterViewerClass(&TfrmVornOpenGL::WindowProc);
     const int x = (GetSystemMetrics(SM_CXSCREEN) - DesignWidth) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - DesignHeight) / 2;
-    m_handle = CreateWindowExW(
-        0, ClassName, Caption, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, x, y,
-        DesignWidth, DesignHeight, nullptr, nullptr, LibraryInstance(), this);
-    if (m_handle == nullptr)
-        throw Failure(VORN_PLATFORM_ERROR, SystemErrorText("CreateWindowExW failed"));
+    // WM_NCCREATE stores the handle; a failure after it also clears it.
+    platform::CheckWin32(CreateWindowExW(0, ClassName, Caption,
+                                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, x,
+                                         y, DesignWidth, DesignHeight, nullptr, nullptr,
+                                         platform::LibraryModule(), this),
+                         "CreateWindowExW");
     try {
         FormCreate();
     } catch (...) {
@@ -295,15 +264,6 @@ void TfrmVornOpenGL::Invalidate()
         InvalidateRect(m_handle, nullptr, FALSE);
 }
 
-bool TfrmVornOpenGL::ListOpen() const
-{
-    // Any open list, the host's own glNewList included: GL issued now would
-    // be compiled into it.
-    GLint index = 0;
-    glGetIntegerv(GL_LIST_INDEX, &index);
-    return index != 0;
-}
-
 LRESULT CALLBACK TfrmVornOpenGL::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
@@ -417,33 +377,41 @@ LRESULT TfrmVornOpenGL::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
 void TfrmVornOpenGL::FormPaint()
 {
     SceneSettings.ViewerWindowHandle = this;
+    // Only the non-client area may need painting (after a resize Wine asks
+    // for it with an empty client region): BeginPaint has it drawn, and the
+    // client keeps the frame it shows.
+    const bool clientDirty = GetUpdateRect(m_handle, nullptr, FALSE) != FALSE;
+    OwnContext context(*this);
     // The update region is validated even when no frame is drawn, so a
     // held-back paint does not come straight back.
     PAINTSTRUCT ps;
     BeginPaint(m_handle, &ps);
-    bool drawn = false;
-    if (!m_closing) {
-        OwnContext context(*this);
-        if (context.current()) {
-            if (ListOpen()) {
-                // Neither the frame nor a projection may go into the open
-                // list; ListClosed asks for both again.
-                m_paintHeld = true;
-            } else {
-                if (m_resizeHeld) {
-                    m_resizeHeld = false;
-                    RECT outer;
-                    GetWindowRect(m_handle, &outer);
-                    BuildProjection(outer.right - outer.left, outer.bottom - outer.top);
-                }
-                RenderFrame(*this);
-                drawn = true;
-            }
-        }
-    }
+    // A paint of this window dispatched by its own frame's first step (an
+    // exposure, a RefreshView from a host handler) draws nothing: the outer
+    // frame is drawn after the dispatch, with everything it changed.
+    const bool drawn =
+        clientDirty && !m_closing && !m_drawingFrame && context.current() && DrawFrame();
     EndPaint(m_handle, &ps);
     if (drawn)
         SwapBuffers(DeviceContext);
+}
+
+bool TfrmVornOpenGL::DrawFrame()
+{
+    if (m_projectionHeld)
+        ApplyProjection();
+    // Restored, not cleared: a capture may draw a frame inside the dispatch
+    // of another.
+    const bool outer = m_drawingFrame;
+    m_drawingFrame = true;
+    const bool drawn = RenderFrame(*this);
+    m_drawingFrame = outer;
+    if (!drawn) {
+        // A display list is open: nothing was drawn into it. Its EndObject
+        // asks for this paint again.
+        m_paintHeld = true;
+    }
+    return drawn;
 }
 
 bool TfrmVornOpenGL::PaintNow()
@@ -452,9 +420,8 @@ bool TfrmVornOpenGL::PaintNow()
     if (m_closing)
         return false;
     OwnContext context(*this);
-    if (!context.current() || ListOpen())
+    if (!context.current() || !DrawFrame())
         return false;
-    RenderFrame(*this);
     SwapBuffers(DeviceContext);
     return true;
 }
@@ -465,31 +432,41 @@ void TfrmVornOpenGL::FormResize()
         return;
     {
         OwnContext context(*this);
-        if (context.current()) {
-            if (ListOpen()) {
-                m_resizeHeld = true;
-            } else {
-                RECT outer;
-                GetWindowRect(m_handle, &outer);
-                BuildProjection(outer.right - outer.left, outer.bottom - outer.top);
-            }
-        }
+        if (context.current())
+            ApplyProjection();
     }
     Invalidate();
 }
 
+void TfrmVornOpenGL::ApplyProjection()
+{
+    if (DisplayListOpen()) {
+        // Compiled into the list, the projection would be rebuilt by every
+        // replay of the object. The next paint after the list closes builds
+        // it, from the size the window has then.
+        m_projectionHeld = true;
+        return;
+    }
+    m_projectionHeld = false;
+    RECT outer{};
+    GetWindowRect(m_handle, &outer);
+    BuildProjection(outer.right - outer.left, outer.bottom - outer.top);
+}
+
 void TfrmVornOpenGL::ListClosed()
 {
-    if (m_paintHeld || m_resizeHeld) {
-        m_paintHeld = false;
-        // The held-back projection is built by the paint this asks for.
-        Invalidate();
-    }
+    if (!m_paintHeld && !m_projectionHeld)
+        return;
+    // The held-back projection is built by the paint this asks for.
+    m_paintHeld = false;
+    Invalidate();
 }
 
 void TfrmVornOpenGL::ProcessPendingMessages()
 {
-    platform::ProcessMessages();
+    // A WM_QUIT taken off here has been posted again for the host's loop;
+    // the frame is drawn all the same.
+    platform::DispatchPendingMessages();
 }
 
 bool TfrmVornOpenGL::LightsChecked() const
@@ -561,6 +538,12 @@ void OpenViewer()
         throw;
     }
     SceneSettings.ViewerForm = form;
+}
+
+void ViewerListClosed()
+{
+    if (SceneSettings.ViewerForm != nullptr)
+        SceneSettings.ViewerForm->ListClosed();
 }
 
 void RefreshViewer()

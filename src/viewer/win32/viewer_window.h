@@ -15,6 +15,7 @@
 // System DLLs: user32, gdi32, opengl32.
 #pragma once
 
+#include "platform/win32/application.h"
 #include "viewer/frame.h"
 #include "viewer/viewer.h"
 
@@ -138,11 +139,13 @@ class TfrmVornOpenGL final : public FrameHost {
     void FormDestroy();
     LRESULT QueryNewPalette();
     void PaletteChanged(HWND changer);
-    bool ListOpen() const;
-    void RenderAndSwap();
+    bool DrawFrame();
+    void ApplyProjection();
     void DestroyNow();
     void ReleaseWindow();
 
+    // The first library window fixes the GUI thread and pins the DLL.
+    platform::LibraryWindowToken m_windowToken;
     HWND m_handle = nullptr;
     HDC DeviceContext = nullptr;
     HGLRC RenderContext = nullptr;
@@ -154,7 +157,8 @@ class TfrmVornOpenGL final : public FrameHost {
     bool m_closing = false;
     bool m_leftPressed = false;
     bool m_paintHeld = false;
-    bool m_resizeHeld = false;
+    bool m_projectionHeld = false;
+    bool m_drawingFrame = false;
     bool m_deleteOnDestroy = false;
 };
 
