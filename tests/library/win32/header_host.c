@@ -7,11 +7,21 @@
 
 #include <stdio.h>
 
-static int Fail(const char *what)
+/* 0 when the next queued error is the one expected; otherwise says which. */
+static int Expect(int expected, const char *after)
 {
     const char *text = NULL;
     int code = VornGetError(&text);
-    fprintf(stderr, "%s: error %d %s\n", what, code, text ? text : "");
+    if (code == expected)
+        return 0;
+    fprintf(stderr, "after %s: error %d (%s), expected %d\n", after, code, text ? text : "",
+            expected);
+    return 1;
+}
+
+static int Fail(const char *what)
+{
+    fprintf(stderr, "%s\n", what);
     return 1;
 }
 
@@ -22,32 +32,36 @@ int main(void)
     int major = 0, minor = 0, patch = 0;
 
     if (brush == NULL || !DeleteObject(brush))
-        return Fail("GDI's DeleteObject");
+        return Fail("GDI's DeleteObject failed on a brush");
     VornGetVersion(&major, &minor, &patch);
     if (major != VORNVIEWER_VERSION_MAJOR || minor != VORNVIEWER_VERSION_MINOR ||
         patch != VORNVIEWER_VERSION_PATCH)
-        return Fail("VornGetVersion");
+        return Fail("VornGetVersion gives another version than the header");
 
     OpenGLViewport(0);
-    if (VornGetError(NULL) != VORN_NO_ERROR)
-        return Fail("OpenGLViewport");
+    if (Expect(VORN_NO_ERROR, "OpenGLViewport"))
+        return 1;
     StartObject(1);
     DrawMaterial(500, 0, 250);
     DrawPolyLine(3, line, 2);
     EndObject();
+    if (Expect(VORN_NO_ERROR, "recording"))
+        return 1;
     if (GetObjectUsed(1) != 1)
-        return Fail("GetObjectUsed after recording");
+        return Fail("GetObjectUsed(1) is not 1 after recording");
     VornDeleteObject(1);
     if (GetObjectUsed(1) != 0)
-        return Fail("GetObjectUsed after VornDeleteObject");
+        return Fail("GetObjectUsed(1) is not 0 after VornDeleteObject");
     RefreshView();
     VornProcessMessages();
+    if (Expect(VORN_NO_ERROR, "RefreshView and VornProcessMessages"))
+        return 1;
     CloseGLViewPort();
-    if (VornGetError(NULL) != VORN_NO_ERROR)
-        return Fail("CloseGLViewPort");
+    if (Expect(VORN_NO_ERROR, "CloseGLViewPort"))
+        return 1;
     CloseGLViewPort();
-    if (VornGetError(NULL) != VORN_NOTHING_OPEN)
-        return Fail("the second CloseGLViewPort");
+    if (Expect(VORN_NOTHING_OPEN, "the second CloseGLViewPort"))
+        return 1;
     printf("ok\n");
     return 0;
 }

@@ -1,0 +1,154 @@
+// The DLL's GUI-thread rule and message loops as a host sees them: the
+// thread of the first window owns every call, the pumps hand WM_QUIT back
+// to the host's own loop, and VornRunMessageLoop ends with the last window.
+#include <windows.h>
+
+#include "vornviewer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+namespace {
+
+int TakeError()
+{
+    return VornGetError(nullptr);
+}
+
+void DrainErrors()
+{
+    while (TakeError() != VORN_NO_ERROR) {
+    }
+}
+
+int ErrorOnOtherThread(const std::function<void()> &call)
+{
+    int code = -1;
+    std::thread([&] {
+        call();
+        code = TakeError();
+    }).join();
+    return code;
+}
+
+// The WM_QUIT the host's own loop sees next, if any, and its exit code.
+bool HostSeesQuit(WPARAM expectedCode)
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT)
+            return message.wParam == expectedCode;
+        DispatchMessageW(&message);
+    }
+    return false;
+}
+
+class HostThread : public ::testing::Test {
+  protected:
+    void SetUp() override { DrainErrors(); }
+    void TearDown() override
+    {
+        CloseGLViewPort();
+        DrainErrors();
+    }
+    void Open()
+    {
+        OpenGLViewport(0);
+        ASSERT_EQ(TakeError(), VORN_NO_ERROR);
+    }
+};
+
+TEST_F(HostThread, BeforeTheFirstWindowAnyThreadMayCall)
+{
+    EXPECT_EQ(ErrorOnOtherThread([] { SetBackground(1, 2, 3); }), VORN_NO_ERROR);
+    EXPECT_EQ(ErrorOnOtherThread([] { VornProcessMessages(); }), VORN_NO_ERROR);
+}
+
+TEST_F(HostThread, OtherThreadsGetWrongThreadAndChangeNothing)
+{
+    Open();
+    StartObject(5);
+    EndObject();
+    ASSERT_EQ(GetObjectUsed(5), 1);
+
+    struct Case {
+        const char *name;
+        std::function<void()> call;
+    } cases[] = {
+        {"RefreshView", [] { RefreshView(); }},
+        {"VornDeleteObject", [] { VornDeleteObject(5); }},
+        {"ClearAllObjects", [] { ClearAllObjects(); }},
+        {"SetViewAngle", [] { SetViewAngle(10); }},
+        {"VornProcessMessages", [] { VornProcessMessages(); }},
+        {"VornRunMessageLoop", [] { VornRunMessageLoop(); }},
+        {"CloseGLViewPort", [] { CloseGLViewPort(); }},
+        {"OpenGLViewport", [] { OpenGLViewport(0); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ErrorOnOtherThread(c.call), VORN_WRONG_THREAD);
+    }
+    uint8_t usedElsewhere = 1;
+    std::thread([&] { usedElsewhere = GetObjectUsed(5); }).join();
+    EXPECT_EQ(usedElsewhere, 0);
+    DrainErrors();
+    // The viewer and its object are as they were.
+    EXPECT_EQ(GetObjectUsed(5), 1);
+    CloseGLViewPort();
+    EXPECT_EQ(TakeError(), VORN_NO_ERROR);
+}
+
+TEST_F(HostThread, TheErrorQueueAndVersionServeEveryThread)
+{
+    Open();
+    int major = 0;
+    std::thread([&] { VornGetVersion(&major, nullptr, nullptr); }).join();
+    EXPECT_EQ(major, VORNVIEWER_VERSION_MAJOR);
+    EXPECT_EQ(ErrorOnOtherThread([] {}), VORN_NO_ERROR);
+}
+
+TEST_F(HostThread, VornProcessMessagesGivesWmQuitBackToTheHost)
+{
+    Open();
+    PostQuitMessage(7);
+    VornProcessMessages();
+    EXPECT_TRUE(HostSeesQuit(7));
+}
+
+TEST_F(HostThread, VornRunMessageLoopStopsAtWmQuitAndGivesItBack)
+{
+    Open();
+    PostQuitMessage(9);
+    VornRunMessageLoop();
+    EXPECT_TRUE(HostSeesQuit(9));
+    // The viewer is still open.
+    CloseGLViewPort();
+    EXPECT_EQ(TakeError(), VORN_NO_ERROR);
+}
+
+TEST_F(HostThread, VornRunMessageLoopEndsWhenTheUserClosesTheLastWindow)
+{
+    Open();
+    HWND viewer = FindWindowW(L"TfrmVornOpenGL", nullptr);
+    ASSERT_NE(viewer, nullptr);
+    PostMessageW(viewer, WM_CLOSE, 0, 0);
+    VornRunMessageLoop();
+    EXPECT_FALSE(IsWindow(viewer));
+    CloseGLViewPort();
+    EXPECT_EQ(TakeError(), VORN_NOTHING_OPEN);
+}
+
+TEST_F(HostThread, TheDefaultsAfterOpening)
+{
+    StartObject(3);
+    EndObject();
+    Open();
+    EXPECT_EQ(GetObjectUsed(1), 1);
+    EXPECT_EQ(GetObjectUsed(VORN_MAX_OBJECT_ID), 1);
+    EXPECT_EQ(GetObjectUsed(VORN_MAX_OBJECT_ID + 1), 0);
+    EXPECT_EQ(GetObjectUsed(0), 0);
+}
+
+} // namespace
