@@ -5,6 +5,8 @@
 
 #include "library/win32/export_table.h"
 
+#include "support/thread_windows.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -18,6 +20,8 @@
 extern "C" uint32_t CallPushingBytes(const void *function, const void *arguments, uint32_t bytes);
 
 namespace {
+
+using vorn::test::ThreadWindowOfClass;
 
 using vorn::test::ExportRow;
 using vorn::test::kExportTable;
@@ -131,14 +135,14 @@ TEST(ArgumentBytes, TheThunkTellsStdcallFromCdecl)
     EXPECT_EQ(RemovedBytes(reinterpret_cast<const void *>(&CdeclSixteenBytes), 16), 0u);
 }
 
-// Closes every top-level window of the given class the thread that runs it
-// can find, until stopped: the modal toolbar returns once it is closed.
+// Closes the calling thread's windows of the given class from a second
+// thread, until stopped: the modal toolbar returns once it is closed.
 class WindowCloser {
   public:
     explicit WindowCloser(const wchar_t *className)
-        : m_thread([this, className] {
+        : m_owner(GetCurrentThreadId()), m_thread([this, className] {
               while (!m_stop) {
-                  if (HWND window = FindWindowW(className, nullptr))
+                  if (HWND window = ThreadWindowOfClass(m_owner, className))
                       PostMessageW(window, WM_CLOSE, 0, 0);
                   Sleep(20);
               }
@@ -152,6 +156,7 @@ class WindowCloser {
     }
 
   private:
+    DWORD m_owner;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };

@@ -5,12 +5,16 @@
 
 #include "vornviewer.h"
 
+#include "support/thread_windows.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <thread>
 
 namespace {
+
+using vorn::test::ThreadWindowOfClass;
 
 int TakeError()
 {
@@ -131,7 +135,7 @@ TEST_F(HostThread, VornRunMessageLoopStopsAtWmQuitAndGivesItBack)
 TEST_F(HostThread, VornRunMessageLoopEndsWhenTheUserClosesTheLastWindow)
 {
     Open();
-    HWND viewer = FindWindowW(L"TfrmVornOpenGL", nullptr);
+    HWND viewer = ThreadWindowOfClass(GetCurrentThreadId(), L"TfrmVornOpenGL");
     ASSERT_NE(viewer, nullptr);
     PostMessageW(viewer, WM_CLOSE, 0, 0);
     VornRunMessageLoop();
