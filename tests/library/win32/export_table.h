@@ -49,6 +49,7 @@ inline constexpr ExportRow kExportTable[] = {
     {32, "VornSetErrorCallback", 4},
     {33, "VornDeleteObject", 4},
     {34, "VornGetVersion", 12},
+    {35, "VornSaveFrame", 4},
 };
 
 } // namespace vorn::test
