@@ -160,9 +160,6 @@ class TfrmVornOpenGL final : public FrameHost {
     bool m_projectionHeld = false;
     bool m_drawingFrame = false;
     bool m_deleteOnDestroy = false;
-    // Counts the viewer as an open library window for its whole life; the
-    // first one fixes the GUI thread and pins the DLL.
-    platform::LibraryWindowToken m_windowToken;
 };
 
 } // namespace vorn
