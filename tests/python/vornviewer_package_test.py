@@ -574,6 +574,9 @@ def main():
 
     vv.close_gl_viewport()
     case("closing twice", expect_vorn_error, vv.NOTHING_OPEN, vv.close_gl_viewport)
+    if vv.has_export("VornSaveFrame"):
+        case("save_frame without a viewer", expect_vorn_error, vv.NOTHING_OPEN, vv.save_frame,
+             os.path.join(tempfile.gettempdir(), "no-viewer.bmp"))
     with vv.viewport():
         assert vv.get_object_used(1) is True
     assert vv.get_object_used(1) is False
