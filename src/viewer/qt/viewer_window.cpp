@@ -6,6 +6,7 @@
 #include "platform/qt/window_background.h"
 #include "scene/object_lists.h"
 #include "scene/scene_settings.h"
+#include "viewer/buffers_fit.h"
 #include "viewer/qt/headless_context.h"
 
 #include <QAction>
@@ -16,8 +17,6 @@
 #include <QOpenGLContext>
 #include <QScreen>
 #include <QSurfaceFormat>
-
-#include <GL/gl.h>
 
 namespace vorn {
 namespace {
@@ -43,34 +42,6 @@ QSurfaceFormat RequestedFormat(int depthBits)
     format.setBlueBufferSize(8);
     format.setDepthBufferSize(depthBits);
     return format;
-}
-
-// Whether the buffers the last frame went into have the client area's
-// size. Mesa's software path reads the window's size again only at the
-// first drawing after a swap: when GL ran between the last swap and a
-// resize (an object recorded in GL_COMPILE_AND_EXECUTE, a host reading
-// pixels back), the first frame after the resize is drawn into buffers of
-// the old size. A pixel read outside the buffers leaves its destination as
-// it was. Run once after each resize, never per frame.
-bool BuffersFit(int width, int height)
-{
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
-    GLint readBuffer = GL_BACK;
-    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
-    glReadBuffer(GL_BACK);
-    const auto inside = [](int x, int y) {
-        GLubyte pixel[4] = {1, 2, 3, 4};
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-        return pixel[0] != 1 || pixel[1] != 2 || pixel[2] != 3 || pixel[3] != 4;
-    };
-    const bool fits = inside(width - 1, height - 1) && !inside(width, 0) && !inside(0, height);
-    glReadBuffer(static_cast<GLenum>(readBuffer));
-    glPopClientAttrib();
-    return fits;
 }
 
 // Restores the current viewer's context when a handler of another (older)

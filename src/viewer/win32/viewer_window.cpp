@@ -12,6 +12,7 @@
 #include "platform/win32/window_class.h"
 #include "scene/object_lists.h"
 #include "scene/scene_settings.h"
+#include "viewer/buffers_fit.h"
 #include "viewer/palette.h"
 
 #include <GL/gl.h>
@@ -306,6 +307,7 @@ LRESULT TfrmVornOpenGL::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED) {
             HandlerScope scope(*this);
+            m_sizeChanged = true;
             FormResize();
         }
         return 0;
@@ -389,8 +391,18 @@ void TfrmVornOpenGL::FormPaint()
     // A paint of this window dispatched by its own frame's first step (an
     // exposure, a RefreshView from a host handler) draws nothing: the outer
     // frame is drawn after the dispatch, with everything it changed.
-    const bool drawn =
-        clientDirty && !m_closing && !m_drawingFrame && context.current() && DrawFrame();
+    bool drawn = clientDirty && !m_closing && !m_drawingFrame && context.current() && DrawFrame();
+    if (drawn && m_sizeChanged) {
+        m_sizeChanged = false;
+        RECT client{};
+        GetClientRect(m_handle, &client);
+        if (!BuffersFit(client.right, client.bottom)) {
+            // Drawn into buffers of the old size: only a swap makes the
+            // driver take the new one, and the frame drawn after it fits.
+            SwapBuffers(DeviceContext);
+            drawn = DrawFrame();
+        }
+    }
     EndPaint(m_handle, &ps);
     if (drawn)
         SwapBuffers(DeviceContext);

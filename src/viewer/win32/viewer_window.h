@@ -159,6 +159,7 @@ class TfrmVornOpenGL final : public FrameHost {
     bool m_paintHeld = false;
     bool m_projectionHeld = false;
     bool m_drawingFrame = false;
+    bool m_sizeChanged = false;
     bool m_deleteOnDestroy = false;
 };
 

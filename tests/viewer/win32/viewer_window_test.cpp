@@ -339,19 +339,80 @@ TEST_F(ViewerWindow, SeveralRefreshViewsBeforeTheLoopRunsGiveOnePaint)
     EXPECT_EQ(frames.Count(), 1);
 }
 
-TEST_F(ViewerWindow, AResizeGivesOnePaintWithTheNewProjection)
+// A resize smaller and one larger than the designed size, with or without
+// GL run since the last frame was swapped (here a pixel read back). After
+// GL, Mesa's software path draws the first frame into buffers of the old
+// size; the viewer then swaps once more and draws again.
+struct ResizeCase {
+    const char *name;
+    int width, height;
+    bool glSinceTheSwap;
+};
+
+const ResizeCase ResizeCases[] = {
+    {"Smaller", 500, 400, false},
+    {"Larger", 900, 700, false},
+    {"SmallerAfterGl", 500, 400, true},
+    {"LargerAfterGl", 900, 700, true},
+};
+
+class ViewerResizes : public ViewerWindow, public ::testing::WithParamInterface<ResizeCase> {};
+
+TEST_P(ViewerResizes, GiveOneFrameWithTheNewProjectionOverTheWholeClientArea)
 {
+    const ResizeCase &c = GetParam();
+    SetBackground(250, 0, 0);
     FrameCounter frames;
     ASSERT_TRUE(frames.Installed());
-    ResizeWindow(kTitle, 500, 400);
+    RefreshView();
     PumpFor(300);
-    EXPECT_EQ(frames.Count(), 1);
+    ASSERT_EQ(frames.Count(), 1);
+    if (c.glSinceTheSwap)
+        PixelAt(5, 5);
+    ResizeWindow(kTitle, c.width, c.height);
+    PumpFor(300);
+    if (c.glSinceTheSwap)
+        EXPECT_LE(frames.Count(), 3) << "one frame, or two with the driver's resize";
+    else
+        EXPECT_EQ(frames.Count(), 2) << "exactly one frame for the resize";
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    EXPECT_EQ(viewport[2], 500);
-    EXPECT_EQ(viewport[3], 400);
+    EXPECT_EQ(viewport[2], c.width);
+    EXPECT_EQ(viewport[3], c.height);
     const auto projection = Matrix(GL_PROJECTION_MATRIX);
-    EXPECT_NEAR(projection[0], projection[5] * 400.0 / 500.0, 1e-6);
+    EXPECT_NEAR(projection[0], projection[5] * c.height / c.width, 1e-6);
+    // The frame covers the client area to its far corner, on the screen.
+    RECT client{};
+    GetClientRect(viewer, &client);
+    for (POINT p : {POINT{2, 2}, POINT{client.right - 3, client.bottom - 3}})
+        EXPECT_TRUE(Near(WindowPixel(kTitle, p.x, p.y), {255, 0, 0})) << p.x << ", " << p.y;
+}
+
+TEST_F(ViewerWindow, TheReplayDrawsTheObjectsWhateverListBaseTheHostLeft)
+{
+    // Object 5 fills the viewport in green, unlit.
+    StartObject(5);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glColor3ub(0, 255, 0);
+    glRectd(-1, -1, 1, 1);
+    glEnable(GL_LIGHTING);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    EndObject();
+    glListBase(1000);
+    RefreshView();
+    EXPECT_TRUE(PumpUntil([] { return Near(PixelAt(5, 5), {0, 255, 0}); }));
+    GLint base = 0;
+    glGetIntegerv(GL_LIST_BASE, &base);
+    EXPECT_EQ(base, 1000) << "the host's list base is left as it was";
 }
 
 TEST_F(ViewerWindow, WithoutAPaletteThePaletteMessagesRealiseNothing)
@@ -563,10 +624,15 @@ TEST_P(ViewerWithAnOpenList, NeitherPaintsNorResizesIntoItAndCatchesUpAfterwards
     // buffer undefined.
     ASSERT_TRUE(PumpUntil([] { return Near(WindowPixel(kTitle, 5, 5), {0, 0, 255}); }));
     PumpFor(100);
-    EXPECT_EQ(frames.Count(), 1) << "exactly one frame, once the list is closed";
+    // GL ran during the recording, so the resize's first frame may be drawn
+    // twice (see ViewerResizes).
+    EXPECT_GE(frames.Count(), 1) << "the held frame, once the list is closed";
+    EXPECT_LE(frames.Count(), 2);
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], 500);
     EXPECT_EQ(viewport[3], 400);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ViewerResizes, testing::ValuesIn(ResizeCases), CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Table, ViewerWithAnOpenList, testing::ValuesIn(OpenListCases), CaseName());
