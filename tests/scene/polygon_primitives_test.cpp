@@ -123,6 +123,22 @@ TEST(DrawQuadMesh, IndexLimitAtTheLastIndexOrTheCountLightsEveryPair)
     }
 }
 
+TEST(DrawQuadMesh, TheNormalCarriesOverIntoTheNextStrip)
+{
+    // One column: strip 1 ends with the last upper index at 1, which does
+    // not stop strip 2 under IndexLimit 1, but index 1 is not below the
+    // limit, so strip 2 sends the normal computed in strip 1 again. That
+    // normal comes from points 0, 1 and 1 (the next point is the next row's),
+    // so it is (0, 0, 0), not the starting (0, 0, 1).
+    auto &rec = FreshRecord();
+    const auto p = Grid(3, 1);
+    vorn::DrawQuadMesh(3, 1, 1, GL_FILL, p.data());
+    const Call carried = MeshNormal(p, 0, 1);
+    ASSERT_EQ(carried, Normal(0, 0, 0));
+    EXPECT_EQ(rec.calls,
+              Mesh(GL_FILL, {MeshStrip(p, 1, {{0, carried}}), MeshStrip(p, 1, {{1, carried}})}));
+}
+
 struct EmptyMeshCase {
     int16_t rows, columns, indexLimit;
     int emptyStrips;

@@ -366,6 +366,27 @@ INSTANTIATE_TEST_SUITE_P(
                                      VORN_GLU_FILL);
                  },
                  Low24, Low0},
+        // Point counts and mesh dimensions: 4 (or 2, or 3) in the low half
+        // reads the square; 0 in the low half reads nothing, while the
+        // whole slot would ask for more points than the array holds.
+        SlotCase{"strip count", [](int32_t n) { DrawQuadStrip(n, VORN_FILL, Square.data(), 3); },
+                 int32_t(0xFFFF0004), Low0},
+        SlotCase{"polygon count", [](int32_t n) { DrawPolygon(n, VORN_FILL, Square.data(), 3); },
+                 int32_t(0xFFFF0004), Low0},
+        SlotCase{"poly-line count", [](int32_t n) { DrawPolyLine(n, Square.data(), 3); },
+                 int32_t(0xFFFF0004), Low0},
+        SlotCase{"line test count",
+                 [](int32_t n) {
+                     static const double values[] = {-10, -10, 0, 10, 0};
+                     DrawLineTest(n, values, 4);
+                 },
+                 int32_t(0xFFFF0003), Low0},
+        SlotCase{"mesh rows",
+                 [](int32_t rows) { DrawQuadMesh(rows, 2, 4, VORN_FILL, Square.data(), 3); },
+                 int32_t(0xFFFF0002), 0x10001},
+        SlotCase{"mesh columns",
+                 [](int32_t columns) { DrawQuadMesh(2, columns, 4, VORN_FILL, Square.data(), 3); },
+                 int32_t(0xFFFF0002), Low0},
         // A limit of 4 draws the square's one strip; -1 draws none.
         SlotCase{"mesh index limit",
                  [](int32_t limit) { DrawQuadMesh(2, 2, limit, VORN_FILL, Square.data(), 3); },
