@@ -12,30 +12,10 @@ namespace {
 
 const Rgb kBackground = {130, 130, 130};
 
-// GL commands that fill the viewport with (r, g, b), unlit, whatever the
-// camera; they go into the open object, or execute at once if none is.
-void FillWindow(int r, int g, int b)
-{
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST); // later objects paint over earlier ones
-    glColor3ub(static_cast<GLubyte>(r), static_cast<GLubyte>(g), static_cast<GLubyte>(b));
-    glRectd(-1, -1, 1, 1);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-}
-
 void Record(int32_t id, int r, int g, int b)
 {
     StartObject(id);
-    FillWindow(r, g, b);
+    FillViewport(r, g, b);
     EndObject();
 }
 
@@ -112,7 +92,7 @@ TEST_F(ObjectLists, ClearAllObjectsEmptiesTheReservedRangeOnly)
 TEST_F(ObjectLists, IdZeroRecordsNothingAndItsCommandsRunAtOnce)
 {
     StartObject(0);
-    FillWindow(255, 0, 0);
+    FillViewport(255, 0, 0);
     EXPECT_TRUE(Near(PixelAt(320, 250), {255, 0, 0})) << "executed at once";
     EndObject();
     EXPECT_EQ(GetObjectUsed(0), 0);
@@ -123,7 +103,7 @@ TEST_F(ObjectLists, ANestedStartObjectContinuesTheOpenObject)
 {
     StartObject(5);
     StartObject(6);
-    FillWindow(0, 255, 255);
+    FillViewport(0, 255, 255);
     EndObject();
     EXPECT_TRUE(FrameShows({0, 255, 255}));
     DeleteObject(5);

@@ -61,6 +61,26 @@ bool Near(const Rgb &a, const Rgb &b, int tolerance)
     return true;
 }
 
+// GL commands that fill the viewport with (r, g, b), unlit, whatever the
+// camera; they go into the open object, or execute at once if none is.
+void FillViewport(int r, int g, int b)
+{
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST); // later objects paint over earlier ones
+    glColor3ub(static_cast<GLubyte>(r), static_cast<GLubyte>(g), static_cast<GLubyte>(b));
+    glRectd(-1, -1, 1, 1);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
+
 void OpenViewerAndWait()
 {
     OpenGLViewport(0);

@@ -61,6 +61,11 @@ void ExposeWindow(const char *title);
 // undefined).
 Rgb WindowPixel(const char *title, int x, int y, int owner = 0);
 
+// GL commands that fill the viewport with (r, g, b), unlit and over what is
+// there (no depth test), whatever the camera; they go into the open object,
+// or execute at once if none is.
+void FillViewport(int r, int g, int b);
+
 // Opens a viewer and waits until it has shown its first frame.
 void OpenViewerAndWait();
 // Closes the viewer if one is open, ignoring the error when none is.

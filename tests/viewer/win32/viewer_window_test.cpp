@@ -390,22 +390,8 @@ TEST_P(ViewerResizes, GiveOneFrameWithTheNewProjectionOverTheWholeClientArea)
 
 TEST_F(ViewerWindow, TheReplayDrawsTheObjectsWhateverListBaseTheHostLeft)
 {
-    // Object 5 fills the viewport in green, unlit.
     StartObject(5);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glDisable(GL_LIGHTING);
-    glColor3ub(0, 255, 0);
-    glRectd(-1, -1, 1, 1);
-    glEnable(GL_LIGHTING);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    FillViewport(0, 255, 0);
     EndObject();
     glListBase(1000);
     RefreshView();
