@@ -1,17 +1,20 @@
 # Tests of the Windows build, run by CTest under Wine through the toolchain's
 # emulator (scripts/wine-run, inside scripts/with-wine).
 #
-# vorn_win32_test(NAME SOURCES files... LIBS targets... [ENV VAR=value...] [SERIAL])
+# vorn_win32_test(NAME SOURCES files... LIBS targets... [ENV VAR=value...] [SERIAL]
+#                 [PREFIX text])
 #   One GoogleTest program; its cases are listed when the tests run, never at
-#   build time (listing needs Wine), each case one CTest entry. SERIAL: each
-#   case runs alone, for tests that send real input, since every Wine process
-#   on the display shares one foreground window, keyboard and pointer.
+#   build time (listing needs Wine), each case one CTest entry, its name
+#   preceded by PREFIX when given (so ctest -R can pick a layer's cases).
+#   SERIAL: each case runs alone, for tests that send real input, since every
+#   Wine process on the display shares one foreground window, keyboard and
+#   pointer.
 # vorn_win32_program_test(NAME SOURCES files... LIBS targets... [ARGS ...])
 #   A plain program whose exit code is the result (C hosts and the like).
 include(GoogleTest)
 
 function(vorn_win32_test name)
-  cmake_parse_arguments(T "SERIAL" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "PREFIX" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src
                                              ${PROJECT_SOURCE_DIR}/include)
@@ -25,7 +28,7 @@ function(vorn_win32_test name)
   if(T_SERIAL)
     list(APPEND properties RUN_SERIAL TRUE)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${T_PREFIX}"
                        WORKING_DIRECTORY ${PROJECT_BINARY_DIR} PROPERTIES ${properties})
 endfunction()
 

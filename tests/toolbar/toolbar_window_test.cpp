@@ -3,8 +3,8 @@
 // way every click reaches the action routine with the button's tag.
 #include "framing_window_manager.h"
 #include "min_width_window_manager.h"
-#include "toolbar/qt/toolbar_buttons.h"
 #include "toolbar/qt/toolbar_window.h"
+#include "toolbar/toolbar_buttons.h"
 
 #include <QGuiApplication>
 #include <QPointer>

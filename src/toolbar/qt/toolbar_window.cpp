@@ -1,21 +1,23 @@
 // Creation, layout, showing and closing of the report utilities toolbar.
 #include "toolbar/qt/toolbar_window.h"
 
-#include "platform/qt/error_box.h"
 #include "platform/failure.h"
-#include "toolbar/qt/toolbar_buttons.h"
+#include "platform/qt/error_box.h"
+#include "toolbar/toolbar_buttons.h"
 #include "vornviewer.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace vorn {
@@ -35,15 +37,15 @@ TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags)
 
     QPushButton **fields[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5,
                               &BitBtn6, &BitBtn7, &BitBtn8, &BitBtn9, &BitBtn10};
-    int designedLeft = 0;
-    for (QPushButton **field : fields) {
+    static_assert(std::size(fields) == ToolbarButtonCount);
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const ToolbarButton &designed = ToolbarButtons()[i];
         auto *button = new QPushButton(this);
-        button->setObjectName(QStringLiteral("BitBtn%1").arg(field - fields[0] + 1));
-        button->setGeometry(designedLeft, 0, ButtonSize, ButtonSize);
+        button->setObjectName(QString::fromUtf8(designed.name));
+        button->setGeometry(designed.designedLeft, 0, ButtonSize, ButtonSize);
         connect(button, &QPushButton::clicked, this,
                 [this, button] { RunHandler([&] { BitBtn1Click(button); }); });
-        *field = button;
-        designedLeft += 32;
+        *fields[i] = button;
     }
     FormCreate();
 }
@@ -56,7 +58,7 @@ TfrmAttrToolbar3::~TfrmAttrToolbar3()
         ToolbarOneForm = nullptr;
 }
 
-std::array<QPushButton *, 10> TfrmAttrToolbar3::Buttons() const
+std::array<QPushButton *, ToolbarButtonCount> TfrmAttrToolbar3::Buttons() const
 {
     return {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5,
             BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10};
@@ -73,8 +75,10 @@ void TfrmAttrToolbar3::FormCreate()
         if (button == nullptr)
             continue;
         button->setProperty(TagProperty, tag);
-        button->setToolTip(ToolbarButtonHint(tag));
-        button->setIcon(ToolbarButtonPicture(tag));
+        button->setToolTip(QString::fromUtf8(ToolbarButtonHint(tag)));
+        // The pictures are Qt resources, named by their path.
+        const char *picture = ToolbarButtonPictureName(tag);
+        button->setIcon(picture != nullptr ? QIcon(QString::fromUtf8(picture)) : QIcon());
         ++tag;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/qt/application.h"
 #include "toolbar/toolbar.h"
+#include "toolbar/toolbar_buttons.h"
 #include "toolbar/toolbar_layout.h"
 
 #include <QMargins>
@@ -37,7 +38,7 @@ class TfrmAttrToolbar3 : public QWidget {
   public:
     static constexpr int DesignWidth = 328;
     static constexpr int DesignHeight = 60;
-    static constexpr int ButtonSize = 33;
+    static constexpr int ButtonSize = ToolbarButtonSize;
     // The dynamic property that holds a button's tag.
     static constexpr const char *TagProperty = "Tag";
 
@@ -84,7 +85,7 @@ class TfrmAttrToolbar3 : public QWidget {
     void closeEvent(QCloseEvent *event) override;
 
   private:
-    std::array<QPushButton *, 10> Buttons() const;
+    std::array<QPushButton *, ToolbarButtonCount> Buttons() const;
     void FormCreate();
     void FormClose();
     void BitBtn1Click(QPushButton *sender);

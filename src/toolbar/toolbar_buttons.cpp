@@ -1,29 +1,38 @@
 // The per-tag table behind the toolbar's shared click handler and its hints.
-#include "toolbar/qt/toolbar_buttons.h"
+#include "toolbar/toolbar_buttons.h"
 
-#include <QIcon>
-#include <QString>
-
-#include <array>
 #include <utility>
 
 namespace vorn {
 namespace {
 
 struct ToolbarButtonEntry {
-    const char *hint = nullptr;    // UTF-8; none shows no hint
-    const char *picture = nullptr; // a Qt resource path; none leaves the face blank
+    const char *hint = "";         // UTF-8; empty shows no hint
+    const char *picture = nullptr; // a resource name; none leaves the face blank
     void (*action)() = nullptr;    // none: a click does nothing
 };
 
+const std::array<ToolbarButton, ToolbarButtonCount> kButtons{{
+    {"BitBtn1", 1, 0},
+    {"BitBtn2", 2, 32},
+    {"BitBtn3", 3, 64},
+    {"BitBtn4", 4, 96},
+    {"BitBtn5", 5, 128},
+    {"BitBtn6", 6, 160},
+    {"BitBtn7", 7, 192},
+    {"BitBtn8", 8, 224},
+    {"BitBtn9", 9, 256},
+    {"BitBtn10", 10, 288},
+}};
+
 // Indexed by tag - 1.
-const std::array<ToolbarButtonEntry, ToolbarButtonCount> kButtons{};
+const std::array<ToolbarButtonEntry, ToolbarButtonCount> kEntries{};
 
 const ToolbarButtonEntry *EntryFor(int16_t tag)
 {
     if (tag < 1 || tag > ToolbarButtonCount)
         return nullptr;
-    return &kButtons[static_cast<std::size_t>(tag - 1)];
+    return &kEntries[static_cast<std::size_t>(tag - 1)];
 }
 
 ToolbarActionObserver &Observer()
@@ -34,17 +43,21 @@ ToolbarActionObserver &Observer()
 
 } // namespace
 
-QString ToolbarButtonHint(int16_t tag)
+const std::array<ToolbarButton, ToolbarButtonCount> &ToolbarButtons()
 {
-    const ToolbarButtonEntry *entry = EntryFor(tag);
-    return entry != nullptr && entry->hint != nullptr ? QString::fromUtf8(entry->hint) : QString();
+    return kButtons;
 }
 
-QIcon ToolbarButtonPicture(int16_t tag)
+const char *ToolbarButtonHint(int16_t tag)
 {
     const ToolbarButtonEntry *entry = EntryFor(tag);
-    return entry != nullptr && entry->picture != nullptr ? QIcon(QString::fromUtf8(entry->picture))
-                                                         : QIcon();
+    return entry != nullptr && entry->hint != nullptr ? entry->hint : "";
+}
+
+const char *ToolbarButtonPictureName(int16_t tag)
+{
+    const ToolbarButtonEntry *entry = EntryFor(tag);
+    return entry != nullptr ? entry->picture : nullptr;
 }
 
 void ToolbarButtonAction(int16_t tag)

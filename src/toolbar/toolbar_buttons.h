@@ -1,0 +1,42 @@
+// The toolbar's ten buttons as data both front ends build from: name, tag
+// (1 to 10 in component order), designed place, and per tag the hint, the
+// picture and the action. Every button is blank for now: no picture, an
+// empty hint and no action; a button gets its own by filling in its entry.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace vorn {
+
+constexpr int ToolbarButtonCount = 10;
+// Every button is square.
+constexpr int ToolbarButtonSize = 33;
+
+struct ToolbarButton {
+    const char *name; // BitBtn1 .. BitBtn10
+    int16_t tag;      // 1 .. 10; also the tab order (tag - 1)
+    int designedLeft; // at top 0, 32 pixels apart; the first layout
+                      // moves them to 33-pixel steps
+};
+
+// In component order.
+const std::array<ToolbarButton, ToolbarButtonCount> &ToolbarButtons();
+
+// The hint text of the button with this tag, UTF-8; empty shows no hint.
+// Never null.
+const char *ToolbarButtonHint(int16_t tag);
+// The name of the picture of the button with this tag, which each front
+// end looks up among its own resources; null leaves the face blank.
+const char *ToolbarButtonPictureName(int16_t tag);
+// Performs the action of the button with this tag; nothing for a tag that
+// names no button.
+void ToolbarButtonAction(int16_t tag);
+
+// Lets a test see every tag that reaches ToolbarButtonAction; an empty
+// function stops it. Internal to the library, never exported.
+using ToolbarActionObserver = std::function<void(int16_t tag)>;
+void SetToolbarActionObserver(ToolbarActionObserver observer);
+
+} // namespace vorn
