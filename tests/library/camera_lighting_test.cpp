@@ -167,3 +167,23 @@ TEST_F(CameraAndLighting, ObjectsBeyondTheFarPlaneAreNotDrawn)
     EXPECT_TRUE(Near(PixelAt(kCentreX, kCentreY), Background));
     EXPECT_TRUE(TakeErrors().empty());
 }
+
+TEST_F(CameraAndLighting, ADegenerateCameraDrawsWithoutFaultOrReport)
+{
+    // The eye on the view point, and a line of sight along the up
+    // direction: the camera matrix divides by zero. With floating-point
+    // traps off this neither faults nor reports; a sound camera afterwards
+    // draws as before.
+    Sphere(1, 0, 0, 0, 3, 500, 0, 0);
+    const double cameras[][6] = {{5, 5, 5, 5, 5, 5}, {0, 0, 50, 0, 0, 0}};
+    for (const auto &c : cameras) {
+        SetStationPoint(c[0], c[1], c[2]);
+        SetViewPoint(c[3], c[4], c[5]);
+        ShowFrame();
+    }
+    SetStationPoint(0, -50, 0);
+    SetViewPoint(0, 0, 0);
+    ShowFrame();
+    EXPECT_TRUE(IsRed(PixelAt(kCentreX, kCentreY)));
+    EXPECT_TRUE(TakeErrors().empty());
+}
