@@ -28,7 +28,7 @@ int Brightness(const Rgb &c)
     return c[0] + c[1] + c[2];
 }
 
-class CameraAndLighting : public ::testing::Test {
+class CameraAndLighting : public ::testing::Test, protected FrameWaiter {
   protected:
     void SetUp() override
     {
@@ -41,22 +41,7 @@ class CameraAndLighting : public ::testing::Test {
         TakeErrors();
     }
 
-    // Repaints and waits for the new frame, told apart from the last by its
-    // background, which alternates between two dark greys.
-    void ShowFrame()
-    {
-        m_flip = !m_flip;
-        const uint32_t grey = m_flip ? 40 : 60;
-        SetBackground(grey, grey, grey);
-        Background = m_flip ? Rgb{41, 41, 41} : Rgb{61, 61, 61};
-        RefreshView();
-        ASSERT_TRUE(PumpUntil([&] { return Near(PixelAt(1, 1), Background); }, 20000));
-    }
-
-    Rgb Background{};
-
-  private:
-    bool m_flip = false;
+    void ShowFrame() { ASSERT_TRUE(FrameWaiter::ShowFrame()); }
 };
 
 void Sphere(int32_t id, double x, double y, double z, double radius, int32_t red, int32_t blue,

@@ -98,7 +98,7 @@ bool IsBlue(const Rgb &c)
     return c[2] > 150 && c[0] < 40 && c[1] < 40;
 }
 
-class PrimitivesOnMesa : public testing::Test {
+class PrimitivesOnMesa : public testing::Test, protected FrameWaiter {
   protected:
     void SetUp() override
     {
@@ -111,22 +111,7 @@ class PrimitivesOnMesa : public testing::Test {
     }
     void TearDown() override { CloseViewerQuietly(); }
 
-    // Repaints and waits for the new frame, told apart from the last by
-    // its background, which alternates between two greys.
-    void ShowFrame()
-    {
-        m_flip = !m_flip;
-        const uint32_t grey = m_flip ? 40 : 60;
-        SetBackground(grey, grey, grey);
-        Background = m_flip ? Rgb{41, 41, 41} : Rgb{61, 61, 61};
-        RefreshView();
-        ASSERT_TRUE(PumpUntil([&] { return Near(PixelAt(1, 1), Background); }, 20000));
-    }
-
-    Rgb Background{};
-
-  private:
-    bool m_flip = false;
+    void ShowFrame() { ASSERT_TRUE(FrameWaiter::ShowFrame()); }
 };
 
 struct PlacementCase {

@@ -81,6 +81,17 @@ void FillViewport(int r, int g, int b)
     glMatrixMode(GL_MODELVIEW);
 }
 
+bool FrameWaiter::ShowFrame()
+{
+    m_flip = !m_flip;
+    const uint32_t grey = m_flip ? 40 : 60;
+    SetBackground(grey, grey, grey);
+    // 40 x 0.004 and 60 x 0.004 read back as 41 and 61.
+    Background = m_flip ? Rgb{41, 41, 41} : Rgb{61, 61, 61};
+    RefreshView();
+    return PumpUntil([&] { return Near(PixelAt(1, 1), Background); }, 20000);
+}
+
 void OpenViewerAndWait()
 {
     OpenGLViewport(0);

@@ -66,6 +66,18 @@ Rgb WindowPixel(const char *title, int x, int y, int owner = 0);
 // or execute at once if none is.
 void FillViewport(int r, int g, int b);
 
+// Repaints the viewer and waits for the new frame, told apart from the last
+// by its background, which alternates between two dark greys; Background
+// is the colour it shows. Returns false when no new frame came.
+class FrameWaiter {
+  public:
+    bool ShowFrame();
+    Rgb Background{};
+
+  private:
+    bool m_flip = false;
+};
+
 // Opens a viewer and waits until it has shown its first frame.
 void OpenViewerAndWait();
 // Closes the viewer if one is open, ignoring the error when none is.
