@@ -3,11 +3,11 @@
 # import library and the CMake package in lib/), builds the C++ example
 # against it through find_package and the README's C host with -lVornViewer,
 # and runs both under Wine beside the installed DLL.
-#   installed_consumers_test.sh SOURCE_DIR BUILD_DIR CLOSE_WINDOW_EXE
+#   installed_consumers_test.sh SOURCE_DIR BUILD_DIR RUN_UNTIL_CLOSED_EXE
 set -euo pipefail
 source_dir="$1"
 build_dir="$2"
-close_window="$3"
+run_until_closed="$3"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 prefix="$scratch/prefix"
@@ -33,8 +33,5 @@ mkdir -p "$scratch/c"
 i686-w64-mingw32-gcc-posix "$source_dir/examples/c_host/host.c" -I"$prefix/include" \
   -L"$prefix/lib" -lVornViewer -o "$scratch/c/host.exe"
 cp "$prefix/bin/VornViewer.dll" "$scratch/c/"
-run "$close_window" "VORN OpenGL Viewer" &
-closer=$!
-run "$scratch/c/host.exe"
-wait "$closer"
+run "$run_until_closed" "$(winepath -w "$scratch/c/host.exe")"
 echo "both hosts ran"
