@@ -129,7 +129,14 @@ QImage TfrmVornOpenGL::CaptureFrame()
     // buffer then surely holds it. The viewport is the outer size with its
     // lower-left corner at the client area's, so the client area is the
     // lower-left width x height of the framebuffer.
-    RenderFrame(*this);
+    if (!RenderFrame(*this)) {
+        // A display list is open, from before the command or from a handler
+        // the frame's dispatch ran: the frame, the read buffer and the swap
+        // would go into the host's object, and the back buffer would not
+        // hold the scene. Nothing is drawn, read or swapped.
+        throw Failure(VORN_INVALID_ARGUMENT,
+                      "The picture cannot be taken while an object is being recorded");
+    }
     GLint packAlignment = 4;
     glGetIntegerv(GL_PACK_ALIGNMENT, &packAlignment);
     glPixelStorei(GL_PACK_ALIGNMENT, 4); // QImage rows are padded to 32 bits as well

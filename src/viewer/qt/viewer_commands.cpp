@@ -9,6 +9,7 @@
 #include "platform/qt/printer.h"
 #include "viewer/info_text.h"
 #include "viewer/qt/modal_dialog.h"
+#include "vornviewer.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -20,10 +21,17 @@
 namespace vorn {
 namespace {
 
-const char *const AboutText = "VornViewer 1.0\n"
-                              "\n"
-                              "A 3D viewer for host programs: scenes of numbered objects,\n"
-                              "drawn with OpenGL 1.1 and GLU.";
+// The version the header declares and VornGetVersion reports.
+QString AboutText()
+{
+    return QStringLiteral("VornViewer %1.%2.%3\n"
+                          "\n"
+                          "A 3D viewer for host programs: scenes of numbered objects,\n"
+                          "drawn with OpenGL 1.1 and GLU.")
+        .arg(VORNVIEWER_VERSION_MAJOR)
+        .arg(VORNVIEWER_VERSION_MINOR)
+        .arg(VORNVIEWER_VERSION_PATCH);
+}
 
 const char *const HelpText =
     "Press the right mouse button over the picture to open the menu.\n"
@@ -171,7 +179,7 @@ void TfrmVornOpenGL::PrinterSetup1Click()
 
 void TfrmVornOpenGL::About1Click()
 {
-    ShowMessage(*this, QString::fromUtf8(AboutText));
+    ShowMessage(*this, AboutText());
 }
 
 void TfrmVornOpenGL::Help1Click()

@@ -97,7 +97,8 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     void Print1Click();
 
     // Renders and shows a fresh frame and returns the client area's pixels
-    // as displayed, top row first (image_output.cpp).
+    // as displayed, top row first (image_output.cpp). While a display list
+    // is open it issues no GL and throws Failure(VORN_INVALID_ARGUMENT).
     QImage CaptureFrame();
     // What the next Save proposes: "*.bmp" at first, then the name chosen last.
     QString SaveDialog1FileName = QStringLiteral("*.bmp");

@@ -1,0 +1,203 @@
+// The commands' edge cases on a real viewer: the editors repaint when
+// cancelled, a new viewer starts with "Lights" checked and "*.bmp"
+// proposed, the About box names the header's version, and the image
+// commands leave an object being recorded alone.
+#include "viewer_fixture.h"
+
+#include "scene/scene_settings.h"
+#include "vornviewer.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <GL/gl.h>
+
+using namespace viewertest;
+
+namespace {
+
+using CommandEdges = ViewerTest;
+
+// Moves a dialog off the viewer, which the test has put at the screen's
+// top left, and waits until the viewer has painted what that uncovered, so
+// that a frame afterwards comes from the command and not from an expose.
+void MoveOffTheViewer(QWidget *dialog, vorn::TfrmVornOpenGL *form)
+{
+    const QRect screen = dialog->screen()->geometry();
+    dialog->move(screen.right() - dialog->frameGeometry().width(),
+                 screen.bottom() - dialog->frameGeometry().height());
+    ASSERT_TRUE(
+        PumpUntil([&] { return !dialog->frameGeometry().intersects(form->frameGeometry()); }));
+    PumpFor(150);
+}
+
+} // namespace
+
+// Cancelled or confirmed, the light and background editors are followed by
+// a repaint: a background changed while the editor was open shows once it
+// has closed, with nothing over the viewer that could have asked for it.
+TEST_F(CommandEdges, TheLightAndBackgroundEditorsRepaintWhenCancelled)
+{
+    struct Case {
+        QAction *item;
+        const char *editor;
+        uint8_t blue;
+    } cases[] = {{form->Light1, "frmLightEditor", 250},
+                 {form->Background1, "frmBackGroundEditor", 0}};
+    form->setFramePosition(QPoint(0, 0));
+    ASSERT_TRUE(PumpUntil([&] { return form->framePosition() == QPoint(0, 0); }));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.editor);
+        int framesBeforeCancel = 0;
+        {
+            ModalScript script({[&](QWidget *editor) {
+                EXPECT_EQ(editor->objectName(), c.editor);
+                MoveOffTheViewer(editor, form);
+                vorn::SceneSettings.BackgroundColor[0] = 0;
+                vorn::SceneSettings.BackgroundColor[1] = 0;
+                vorn::SceneSettings.BackgroundColor[2] = c.blue;
+                PumpFor(100);
+                // Nothing has repainted it yet.
+                EXPECT_TRUE(Near(PixelAt(5, 5), {130, 130, 130}));
+                framesBeforeCancel = form->FramesShown();
+                Reject(editor);
+            }});
+            c.item->trigger();
+        }
+        EXPECT_TRUE(WaitForPixel(5, 5, {0, 0, c.blue == 0 ? 0 : 255}));
+        EXPECT_GT(form->FramesShown(), framesBeforeCancel);
+        // Back to the default grey for the next case.
+        vorn::SceneSettings.BackgroundColor[0] = vorn::SceneSettings.BackgroundColor[1] =
+            vorn::SceneSettings.BackgroundColor[2] = 127;
+        form->Invalidate();
+        ASSERT_TRUE(WaitForPixel(5, 5, {130, 130, 130}));
+    }
+}
+
+TEST_F(CommandEdges, AboutNamesTheVersionTheHeaderDeclares)
+{
+    QString text;
+    {
+        ModalScript script({[&](QWidget *box) {
+            EXPECT_EQ(box->objectName(), "VornMessageBox");
+            text = MessageText(box);
+            ClickButton(box, "OK");
+        }});
+        form->About1->trigger();
+    }
+    EXPECT_EQ(text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("VornViewer %1.%2.%3")
+                                                         .arg(VORNVIEWER_VERSION_MAJOR)
+                                                         .arg(VORNVIEWER_VERSION_MINOR)
+                                                         .arg(VORNVIEWER_VERSION_PATCH));
+}
+
+// The check mark and the proposed file name belong to the form: the next
+// viewer starts with "Lights" checked and proposes "*.bmp" again.
+TEST_F(CommandEdges, ANewViewerStartsCheckedAndProposesThePattern)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QDir::setCurrent(folder.path());
+    form->Lights1->trigger();
+    ASSERT_FALSE(form->Lights1->isChecked());
+    {
+        ModalScript script({[&](QWidget *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            dialog->activateWindow();
+            name->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(PumpUntil([name] { return name->hasFocus(); }));
+            name->selectAll();
+            QTest::keyClicks(name, folder.filePath("first.bmp"));
+            ClickButton(dialog, "Save");
+        }});
+        form->Save1->trigger();
+    }
+    ASSERT_TRUE(QFile::exists(folder.filePath("first.bmp")));
+
+    vorn::CloseViewer();
+    SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(form->Lights1->isChecked());
+    {
+        ModalScript script({[&](QWidget *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->text(), "*.bmp");
+            Reject(dialog);
+        }});
+        form->Save1->trigger();
+    }
+}
+
+// Copy, Save and Print while the host has a display list open: the picture
+// cannot be rendered without compiling the frame into the host's object,
+// so the command shows the error box (message and full stop), opens no
+// dialog, draws and swaps nothing, and the object holds only what the host
+// put in it. In both compile modes.
+TEST_F(CommandEdges, TheImageCommandsLeaveAnOpenObjectAlone)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QDir::setCurrent(folder.path());
+    for (const GLenum mode : {GL_COMPILE, GL_COMPILE_AND_EXECUTE}) {
+        for (QAction *item : {form->Copy1, form->Save1, form->Print1}) {
+            SCOPED_TRACE(item->text().toStdString() +
+                         (mode == GL_COMPILE ? " compile" : " execute"));
+            const int framesBefore = form->FramesShown();
+            glReadBuffer(GL_FRONT);
+            glNewList(7, mode);
+            glLineWidth(3.0f); // all the host records
+            QString error;
+            {
+                ModalScript script({[&](QWidget *box) {
+                    EXPECT_EQ(box->objectName(), "VornErrorBox");
+                    error = MessageText(box);
+                    ClickButton(box, "OK");
+                }});
+                item->trigger();
+            }
+            GLint index = -1;
+            glGetIntegerv(GL_LIST_INDEX, &index);
+            EXPECT_EQ(index, 7) << "the host's list is still the one open";
+            glEndList();
+            EXPECT_EQ(error, "The picture cannot be taken while an object is being recorded.");
+            EXPECT_EQ(form->FramesShown(), framesBefore);
+
+            // Replayed, the object sets the line width and nothing else: no
+            // read buffer, no clear of the window.
+            GLint readBuffer = 0;
+            glGetIntegerv(GL_READ_BUFFER, &readBuffer);
+            EXPECT_EQ(readBuffer, GL_FRONT);
+            glReadBuffer(GL_BACK);
+            glDrawBuffer(GL_BACK);
+            glLineWidth(1.0f);
+            glClearColor(0.0f, 1.0f, 0.0f, 0.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glCallList(7);
+            glFinish();
+            GLfloat width = 0.0f;
+            glGetFloatv(GL_LINE_WIDTH, &width);
+            EXPECT_EQ(width, 3.0f);
+            glGetIntegerv(GL_READ_BUFFER, &readBuffer);
+            EXPECT_EQ(readBuffer, GL_BACK);
+            EXPECT_TRUE(Near(PixelAt(5, 5), {0, 255, 0})) << "the object cleared the buffer";
+            glDeleteLists(7, 1);
+            glLineWidth(1.0f);
+            EXPECT_TRUE(form->isVisible());
+        }
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+
+    // Once the list is closed the commands work again.
+    form->Copy1->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), form->size());
+}
