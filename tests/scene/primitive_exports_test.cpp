@@ -378,6 +378,25 @@ INSTANTIATE_TEST_SUITE_P(
                  int32_t(0xFFFF0004), 0x1FFFF}),
     [](const testing::TestParamInfo<SlotCase> &info) { return TestName(info.param.what); });
 
+TEST_F(PrimitivesOnMesa, AModeThatIsNoPolygonModeKeepsThePreviousOneAndStillDraws)
+{
+    const Pixel centre = ScreenPointOf(0, 0, 0);
+    StartObject(1);
+    DrawMaterial(300, 0, 0);
+    DrawQuadStrip(0, VORN_LINE, nullptr, -1); // sets outlines, draws nothing
+    DrawPolygon(4, 0x1234, Square.data(), 3);
+    EndObject();
+    ShowFrame();
+    EXPECT_EQ(PolygonModes(), BothLines);
+    // The square is drawn, as outlines: its edges show, its middle does not.
+    EXPECT_GT(PixelsOtherThan(Background), 0);
+    EXPECT_TRUE(Near(ColourAt(centre), Background));
+    // OpenGL's refusal is not an error of the library's.
+    EXPECT_TRUE(TakeErrors().empty());
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
 // Every export, with arguments that draw something.
 const std::vector<double> Values = {-10, -10, 0, 10, 0};
 
