@@ -1,11 +1,10 @@
 // The colour half that the light and background editors share: three
-// inverted vertical bars with their edit boxes, kept in step through their
-// change handlers, the White, Gray and Black presets, and OK and Cancel.
+// inverted vertical bars with their edit boxes, the White, Gray and Black
+// presets, and OK and Cancel. Their handlers are the shared ones of
+// dialogs/colour_bars_handlers.h.
 #pragma once
 
 #include "dialogs/qt/editor_form.h"
-
-#include <array>
 
 class QLineEdit;
 class QPushButton;
@@ -24,42 +23,9 @@ class ColourBarsForm : public EditorForm {
     QLineEdit *Edit4, *Edit5, *Edit6;
     QPushButton *cmdOK, *cmdCancel, *cmdWhite, *cmdGray, *cmdBlack;
 
-    // A bar moved: its edit box shows the new level; then ColourBarChanged.
-    void ScrollBar1Change() { ScrollBarChange(0); }
-    void ScrollBar2Change() { ScrollBarChange(1); }
-    void ScrollBar3Change() { ScrollBarChange(2); }
-    // A text changed: its bar moves to 255 - level, limited to 0..255. When
-    // that really moves the bar, the bar's handler rewrites the text with
-    // the limited level; otherwise the typed text stays.
-    void Edit4Change() { EditChange(0); }
-    void Edit5Change() { EditChange(1); }
-    void Edit6Change() { EditChange(2); }
-    // The presets set the three texts in turn, each through its handler.
-    void cmdWhiteClick() { SetColourTexts(QStringLiteral("255")); }
-    void cmdGrayClick() { SetColourTexts(QStringLiteral("127")); }
-    void cmdBlackClick() { SetColourTexts(QStringLiteral("0")); }
-    void cmdCancelClick() { reject(); }
-    virtual void cmdOKClick() = 0;
-
   protected:
     // The form of table, which holds the colour controls under these names.
-    explicit ColourBarsForm(const FormSpec &table);
-
-    std::array<QScrollBar *, 3> ColourBars() const { return {ScrollBar1, ScrollBar2, ScrollBar3}; }
-    std::array<QLineEdit *, 3> ColourEdits() const { return {Edit4, Edit5, Edit6}; }
-
-    // The colour part of the opening: each bar in turn set to its position,
-    // its handler running where that moves it; then each edit box set to
-    // the level of its bar, which matters only where the bar stayed at 0.
-    void FillColours(const std::array<int, 3> &positions);
-
-    // Runs after a bar's handler has written its edit box.
-    virtual void ColourBarChanged(int channel);
-
-  private:
-    void ScrollBarChange(int channel);
-    void EditChange(int channel);
-    void SetColourTexts(const QString &text);
+    ColourBarsForm(const FormSpec &table, const EditorBehaviour &behaviour);
 };
 
 } // namespace vorn

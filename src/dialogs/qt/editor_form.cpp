@@ -2,6 +2,8 @@
 // and the widgets a control table describes.
 #include "dialogs/qt/editor_form.h"
 
+#include "platform/qt/error_box.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QHash>
@@ -89,10 +91,10 @@ bool EditorFormsCanShow()
     return app != nullptr && QThread::currentThread() == app->thread();
 }
 
-EditorForm::EditorForm(const FormSpec &table)
+EditorForm::EditorForm(const FormSpec &table, const EditorBehaviour &behaviour)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_placement(table.placement)
+      m_placement(table.placement), m_behaviour(behaviour)
 {
     setObjectName(QString::fromLatin1(table.objectName));
     setWindowTitle(QString::fromLatin1(table.caption));
@@ -121,6 +123,45 @@ EditorForm::EditorForm(const FormSpec &table)
         previous = widget;
     }
     made.value(QString::fromLatin1(table.firstFocus))->setFocus();
+    for (const EventBinding &binding : behaviour)
+        Bind(binding);
+}
+
+void EditorForm::Bind(const EventBinding &binding)
+{
+    EditorHandler handler = binding.handler;
+    const auto run = [this, handler] {
+        platform::RunEventHandler([this, handler] { handler(*this); });
+    };
+    QWidget *control = Control<QWidget>(binding.control);
+    if (auto *button = qobject_cast<QPushButton *>(control))
+        connect(button, &QPushButton::clicked, this, run);
+    else if (auto *edit = qobject_cast<QLineEdit *>(control))
+        connect(edit, &QLineEdit::textChanged, this, run);
+    else if (auto *bar = qobject_cast<QScrollBar *>(control))
+        connect(bar, &QScrollBar::valueChanged, this, run);
+    else
+        throw std::logic_error(std::string("no event to bind on ") + binding.control);
+}
+
+std::string EditorForm::Text(const char *edit) const
+{
+    return Control<QLineEdit>(edit)->text().toStdString();
+}
+
+void EditorForm::SetText(const char *edit, const std::string &text)
+{
+    Control<QLineEdit>(edit)->setText(QString::fromStdString(text));
+}
+
+int EditorForm::Position(const char *bar) const
+{
+    return Control<QScrollBar>(bar)->value();
+}
+
+void EditorForm::SetPosition(const char *bar, int position)
+{
+    Control<QScrollBar>(bar)->setValue(position);
 }
 
 void EditorForm::ShowModal()

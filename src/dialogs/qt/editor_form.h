@@ -1,11 +1,11 @@
 // What the three settings editors share: a fixed-border modal form built
 // from its control table (the small dialog font, pixel-placed controls,
-// tab order, first focus), placed when shown, whose event handlers all run
-// through the error box helper.
+// tab order, first focus), placed when shown, whose controls run the
+// shared handlers of its behaviour, each through the error box helper.
 #pragma once
 
 #include "dialogs/control_table.h"
-#include "platform/qt/error_box.h"
+#include "dialogs/editor_controls.h"
 
 #include <QDialog>
 
@@ -14,29 +14,33 @@
 
 namespace vorn {
 
-class EditorForm : public QDialog {
+class EditorForm : public QDialog, public EditorControls {
     Q_OBJECT
 
   public:
     // The form of table with all its controls, with no owner,
-    // application-modal, not resizable, with no minimize or maximize box.
-    explicit EditorForm(const FormSpec &table);
+    // application-modal, not resizable, with no minimize or maximize box;
+    // each control of behaviour's bindings runs its handler.
+    EditorForm(const FormSpec &table, const EditorBehaviour &behaviour);
+
+    // The opening: the controls filled from SceneSettings.
+    void FillFromSettings() { m_behaviour.fillFromSettings(*this); }
 
     // Places the form and runs it modally; returns when it has closed.
     void ShowModal();
+
+    // QLineEdit and QScrollBar raise their change signals only when the
+    // text or the value really changes, as the handlers rely on.
+    std::string Text(const char *edit) const override;
+    void SetText(const char *edit, const std::string &text) override;
+    int Position(const char *bar) const override;
+    void SetPosition(const char *bar, int position) override;
+    void Close() override { reject(); }
 
   protected:
     // Enter presses the focused button, if any, and nothing else: no button
     // is the default. Esc is the dialog's own cancel.
     void keyPressEvent(QKeyEvent *event) override;
-
-    // Connects signal to handler through platform::RunEventHandler, so a
-    // failure shows the error box and the form stays open.
-    template <typename Sender, typename Signal, typename Handler>
-    void Bind(Sender *sender, Signal signal, Handler handler)
-    {
-        connect(sender, signal, this, [handler] { platform::RunEventHandler(handler); });
-    }
 
     // The control the table names name, as the widget type it was made as.
     template <class Widget> Widget *Control(const char *name) const
@@ -48,26 +52,14 @@ class EditorForm : public QDialog {
     }
 
   private:
+    void Bind(const EventBinding &binding);
+
     FormPlacement m_placement;
+    const EditorBehaviour &m_behaviour;
 };
 
 // True when the process has a widgets application on this thread to show
 // the forms in.
 bool EditorFormsCanShow();
-
-// Creates Form with no owner, fills it from SceneSettings, runs it modally
-// and destroys it. A failure escaping those steps is dropped, as is a call
-// from a process that has no widgets application to show a form in.
-template <class Form> void ShowEditor() noexcept
-{
-    try {
-        if (!EditorFormsCanShow())
-            return;
-        Form form;
-        form.FillFromSettings();
-        form.ShowModal();
-    } catch (...) {
-    }
-}
 
 } // namespace vorn

@@ -1,6 +1,7 @@
 // The light editor TfrmLightEditor: light 0's ambient colour, stored live
 // while its bars move (Cancel does not undo it), and its position vector,
-// stored only by OK.
+// stored only by OK. Its handlers are the shared ones of
+// dialogs/light_editor_handlers.h.
 #pragma once
 
 #include "dialogs/qt/colour_bars_form.h"
@@ -15,22 +16,6 @@ class TfrmLightEditor : public ColourBarsForm {
 
     // The vector X, Y, Z as general number text.
     QLineEdit *Edit1, *Edit2, *Edit3;
-
-    // The vector into Edit1..Edit3, then the ambient colour into the bars
-    // (which already stores it back, as level / 100) and the colour boxes.
-    void FillFromSettings();
-
-    // Stores red, green, blue (level / 100), then the vector X, Y, Z, each at
-    // once, so a text that does not convert stops it part way; then closes.
-    void cmdOKClick() override;
-
-  protected:
-    // Stores the component the bar now shows, read back from its edit box.
-    void ColourBarChanged(int channel) override;
-
-  private:
-    // The component of channel from the text of its edit box.
-    void StoreAmbient(int channel);
 };
 
 } // namespace vorn

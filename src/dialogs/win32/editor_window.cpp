@@ -73,7 +73,8 @@ int CaptionWidth(HWND form, HFONT font, const std::wstring &caption)
 
 } // namespace
 
-EditorWindow::EditorWindow(const FormSpec &table) : m_table(table)
+EditorWindow::EditorWindow(const FormSpec &table, const EditorBehaviour &behaviour)
+    : m_table(table), m_behaviour(behaviour)
 {
     const std::wstring className = platform::Utf8ToWide(table.className);
     WNDCLASSEXW windowClass{};
@@ -101,6 +102,8 @@ EditorWindow::EditorWindow(const FormSpec &table) : m_table(table)
         "CreateWindowExW");
     try {
         CreateControls();
+        for (const EventBinding &binding : behaviour)
+            State(binding.control).handler = binding.handler;
     } catch (...) {
         DestroyWindow(m_window);
         DeleteObject(m_font);
@@ -131,7 +134,7 @@ void EditorWindow::CreateControls()
         const int id = FirstControlId + int(spec - m_table.begin());
         // The state exists before the window, so a notification the control
         // sends while it is made finds its unchanged text.
-        m_controls.push_back({spec, nullptr, text, spec->range.min, {}});
+        m_controls.push_back({spec, nullptr, text, spec->range.min, nullptr});
         HWND control =
             platform::CheckWin32(CreateWindowExW(kind.exStyle, kind.name, text.c_str(), kind.style,
                                                  at.left, at.top, width, spec->height, m_window,
@@ -163,11 +166,6 @@ int ControlId(const FormSpec &table, const char *name)
 HWND EditorWindow::Control(const char *name) const
 {
     return State(name).window;
-}
-
-void EditorWindow::Bind(const char *name, std::function<void()> handler)
-{
-    State(name).handler = std::move(handler);
 }
 
 std::string EditorWindow::Text(const char *edit) const
@@ -365,7 +363,8 @@ void EditorWindow::Run(const ControlState &control)
 {
     if (!control.handler)
         return;
-    platform::RunEventHandler(control.handler);
+    const EditorHandler handler = control.handler;
+    platform::RunEventHandler([this, handler] { handler(*this); });
     // An error box has no owner and disables the thread's windows while it
     // is up, so when it closes Windows finds no window to activate: the form
     // would stay open without the keyboard. It takes the activation back,

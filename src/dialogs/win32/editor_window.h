@@ -1,6 +1,7 @@
 // What the three Win32 settings editors share: a top-level window of the
 // table's class with a fixed dialog border, the controls of its control
-// table as standard Win32 controls, and the modal show.
+// table as standard Win32 controls running the shared handlers of its
+// behaviour, and the modal show.
 //
 // Implements: the window class and procedure, one BUTTON, EDIT, SCROLLBAR
 // (SB_CTL) or STATIC window per table row in the table's font, the change
@@ -16,21 +17,22 @@
 #pragma once
 
 #include "dialogs/control_table.h"
+#include "dialogs/editor_controls.h"
 #include "platform/win32/application.h"
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace vorn {
 
-class EditorWindow {
+class EditorWindow : public EditorControls {
   public:
-    // The form of table with all its controls, hidden, with no owner.
-    // Throws Failure when Windows refuses the window or a control.
-    explicit EditorWindow(const FormSpec &table);
+    // The form of table with all its controls, hidden, with no owner; each
+    // control of behaviour's bindings runs its handler. Throws Failure when
+    // Windows refuses the window or a control.
+    EditorWindow(const FormSpec &table, const EditorBehaviour &behaviour);
     virtual ~EditorWindow();
     EditorWindow(const EditorWindow &) = delete;
     EditorWindow &operator=(const EditorWindow &) = delete;
@@ -43,24 +45,17 @@ class EditorWindow {
     // windows take no input until it closes. Returns when it has closed.
     void ShowModal();
 
-  protected:
-    // The handler of a control's one event: a button's click, an edit box's
-    // change of text, a scroll bar's change of position.
-    void Bind(const char *name, std::function<void()> handler);
+    // The opening: the controls filled from SceneSettings.
+    void FillFromSettings() { m_behaviour.fillFromSettings(*this); }
 
-    // The edit box's text, UTF-8.
-    std::string Text(const char *edit) const;
-    // Gives the edit box text; its change handler runs only when the text
-    // differs from what the box holds.
-    void SetText(const char *edit, const std::string &text);
-
-    int Position(const char *bar) const;
-    // Moves the bar to position, limited to its range; its change handler
-    // runs only when that moves it.
-    void SetPosition(const char *bar, int position);
-
-    // Ends the modal show; the form hides. Nothing is stored by closing.
-    void Close();
+    std::string Text(const char *edit) const override;
+    // SetWindowText notifies EN_CHANGE even with the text the box holds, so
+    // the text is compared first.
+    void SetText(const char *edit, const std::string &text) override;
+    int Position(const char *bar) const override;
+    void SetPosition(const char *bar, int position) override;
+    // Ends the modal show; the form hides.
+    void Close() override;
 
   private:
     struct ControlState {
@@ -68,7 +63,7 @@ class EditorWindow {
         HWND window;
         std::wstring text; // an edit box's text when its handler last ran
         int position;      // a scroll bar's position
-        std::function<void()> handler;
+        EditorHandler handler;
     };
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -84,6 +79,7 @@ class EditorWindow {
     ControlState *StateOf(HWND control);
 
     const FormSpec &m_table;
+    const EditorBehaviour &m_behaviour;
     platform::LibraryWindowToken m_token;
     HFONT m_font = nullptr;
     HWND m_window = nullptr;
@@ -97,20 +93,5 @@ class EditorWindow {
 // std::out_of_range for a name the table does not have.
 constexpr int FirstControlId = 100;
 int ControlId(const FormSpec &table, const char *name);
-
-// Creates Form with no owner, fills it from SceneSettings, runs it modally
-// and destroys it. A failure escaping those steps is dropped, as is a call
-// from a thread other than the GUI thread.
-template <class Form> void ShowEditor() noexcept
-{
-    try {
-        if (!platform::IsGuiThread())
-            return;
-        Form form;
-        form.FillFromSettings();
-        form.ShowModal();
-    } catch (...) {
-    }
-}
 
 } // namespace vorn

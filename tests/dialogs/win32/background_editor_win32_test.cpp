@@ -14,33 +14,20 @@
 #include <functional>
 #include <string>
 
-using editortest::Item;
 using vorn::BackgroundEditorTable;
 using vorn::SceneSettings;
 using wintest::InputSession;
 using wintest::PositionOf;
 using wintest::TextOf;
+using wintest::WaitHidden;
 
 namespace {
 
 using Colour = std::array<int, 3>;
 
-class BackgroundEditor : public ::testing::Test {
+class BackgroundEditor
+    : public editortest::EditorTest<vorn::BackgroundEditorTable, vorn::ShowBackgroundEditor> {
   protected:
-    void SetUp() override { vorn::WriteSceneDefaults(); }
-
-    static HWND Control(HWND form, const char *name)
-    {
-        return Item(form, BackgroundEditorTable, name);
-    }
-
-    bool Show(const std::function<void(InputSession &)> &script)
-    {
-        return m_driver.Run(
-            vorn::ShowBackgroundEditor, L"TfrmBackGroundEditor",
-            [](HWND form) { return Control(form, "ScrollBar1"); }, script);
-    }
-
     static Colour Background()
     {
         const uint8_t *c = SceneSettings.BackgroundColor;
@@ -58,15 +45,6 @@ class BackgroundEditor : public ::testing::Test {
         return {PositionOf(Control(form, "ScrollBar1")), PositionOf(Control(form, "ScrollBar2")),
                 PositionOf(Control(form, "ScrollBar3"))};
     }
-
-    static bool WaitClosed(HWND form)
-    {
-        for (int i = 0; i < 2000 && IsWindow(form) && IsWindowVisible(form); ++i)
-            Sleep(5);
-        return !IsWindow(form) || !IsWindowVisible(form);
-    }
-
-    wintest::InputDriver m_driver;
 };
 
 TEST_F(BackgroundEditor, IsBuiltFromItsControlTable)
@@ -74,11 +52,7 @@ TEST_F(BackgroundEditor, IsBuiltFromItsControlTable)
     vorn::TfrmBackGroundEditor form;
     HWND window = form.Handle();
     editortest::ExpectBuiltFromTable(window, BackgroundEditorTable);
-    EXPECT_EQ(TextOf(window), L"Background Color");
-    RECT client{};
-    GetClientRect(window, &client);
-    EXPECT_EQ(client.right, 209);
-    EXPECT_EQ(client.bottom, 247);
+    editortest::ExpectCaptionAndClientSize(window, L"Background Color", 209, 247);
     editortest::ExpectTabOrder(window, BackgroundEditorTable,
                                {"ScrollBar1", "ScrollBar2", "ScrollBar3", "Edit4", "Edit5", "Edit6",
                                 "cmdOK", "cmdCancel", "cmdWhite", "cmdBlack", "cmdGray"});
@@ -98,7 +72,7 @@ TEST_F(BackgroundEditor, OpensWithEachByteAndItsInvertedBarAndTabWalksTheTable)
             EXPECT_EQ(input.Focus(), Control(form, name)) << name;
         }
         input.Key(VK_SPACE);
-        EXPECT_TRUE(WaitClosed(form));
+        EXPECT_TRUE(WaitHidden(form));
     }));
     EXPECT_EQ(Background(), (Colour{255, 0, 64}));
 }
@@ -116,7 +90,7 @@ TEST_F(BackgroundEditor, PresetsAndBarsChangeOnlyTheFormUntilOk)
         EXPECT_EQ(TextOf(Control(form, "Edit4")), L"254");
         EXPECT_EQ(Background(), before);
         input.Key(VK_ESCAPE);
-        EXPECT_TRUE(WaitClosed(form));
+        EXPECT_TRUE(WaitHidden(form));
     }));
     EXPECT_EQ(Background(), before);
     ASSERT_TRUE(Show([](InputSession &input) {
@@ -125,7 +99,7 @@ TEST_F(BackgroundEditor, PresetsAndBarsChangeOnlyTheFormUntilOk)
         EXPECT_EQ(Bars(form), (Colour{255, 255, 255}));
         input.Click(Control(form, "cmdWhite"));
         input.Click(Control(form, "cmdOK"));
-        EXPECT_TRUE(WaitClosed(form));
+        EXPECT_TRUE(WaitHidden(form));
     }));
     EXPECT_EQ(Background(), (Colour{255, 255, 255}));
 }
@@ -148,7 +122,7 @@ TEST_F(BackgroundEditor, OkStoresTheLowEightBitsOfTextsLeftStanding)
         input.Paste(L"-1");
         EXPECT_EQ(TextOf(green), L"-1");
         input.Click(Control(form, "cmdOK"));
-        EXPECT_TRUE(WaitClosed(form));
+        EXPECT_TRUE(WaitHidden(form));
     }));
     EXPECT_EQ(Background(), (Colour{44, 255, 127}));
 }

@@ -14,29 +14,18 @@
 #include <string>
 #include <vector>
 
-using editortest::Item;
 using vorn::CameraEditorTable;
 using vorn::SceneSettings;
 using wintest::InputSession;
 using wintest::PositionOf;
 using wintest::TextOf;
+using wintest::WaitHidden;
 
 namespace {
 
-class CameraEditor : public ::testing::Test {
+class CameraEditor
+    : public editortest::EditorTest<vorn::CameraEditorTable, vorn::ShowCameraEditor> {
   protected:
-    void SetUp() override { vorn::WriteSceneDefaults(); }
-
-    static HWND Control(HWND form, const char *name) { return Item(form, CameraEditorTable, name); }
-
-    // Shows the editor and runs script once its OK button has the focus.
-    bool Show(const std::function<void(InputSession &)> &script)
-    {
-        return m_driver.Run(
-            vorn::ShowCameraEditor, L"TfrmCameraEditor",
-            [](HWND form) { return Control(form, "cmdOK"); }, script);
-    }
-
     // The nine settings the form edits, in OK's store order.
     static std::vector<double> Camera()
     {
@@ -53,15 +42,6 @@ class CameraEditor : public ::testing::Test {
             texts.push_back(TextOf(Control(form, name)));
         return texts;
     }
-
-    static bool WaitClosed(HWND form)
-    {
-        for (int i = 0; i < 2000 && IsWindow(form) && IsWindowVisible(form); ++i)
-            Sleep(5);
-        return !IsWindow(form) || !IsWindowVisible(form);
-    }
-
-    wintest::InputDriver m_driver;
 };
 
 TEST_F(CameraEditor, IsBuiltFromItsControlTable)
@@ -87,11 +67,7 @@ TEST_F(CameraEditor, IsBuiltFromItsControlTable)
         MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT *>(&rect), 2);
         EXPECT_TRUE(EqualRect(&rect, &row.rect));
     }
-    EXPECT_EQ(TextOf(window), L"Camera Editor");
-    RECT client{};
-    GetClientRect(window, &client);
-    EXPECT_EQ(client.right, 326);
-    EXPECT_EQ(client.bottom, 249);
+    editortest::ExpectCaptionAndClientSize(window, L"Camera Editor", 326, 249);
     editortest::ExpectTabOrder(window, CameraEditorTable,
                                {"cmdOK", "cmdCancel", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
                                 "Edit6", "Edit7", "Edit8", "Edit9", "ScrollBar1"});
@@ -121,7 +97,7 @@ TEST_F(CameraEditor, OpensCentredWithTheDefaultsAndEnterActsOnlyOnTheFocusedButt
         input.Key(VK_TAB, {VK_SHIFT});
         EXPECT_EQ(input.Focus(), Control(form, "cmdOK"));
         input.Key(VK_RETURN);
-        EXPECT_TRUE(WaitClosed(form));
+        EXPECT_TRUE(WaitHidden(form));
     }));
     EXPECT_EQ(Camera(), before);
 }
@@ -188,7 +164,7 @@ TEST_F(CameraEditor, TypedDecimalAngleShowsTheIntegerErrorAndOkStoresIt)
         // The box gave the focus back to the edit box it came from.
         EXPECT_TRUE(input.WaitForFocus(edit));
         input.Click(Control(form, "cmdOK"));
-        EXPECT_TRUE(WaitClosed(form));
+        EXPECT_TRUE(WaitHidden(form));
     }));
     EXPECT_EQ(SceneSettings.ViewAngle, 45.5);
 }
@@ -213,7 +189,7 @@ TEST_F(CameraEditor, OkStopsAtTheFirstTextThatIsNotANumber)
         // Corrected, the same OK stores everything and closes.
         input.Retype(Control(form, "Edit5"), L" -2.5E1 ");
         input.Click(Control(form, "cmdOK"));
-        EXPECT_TRUE(WaitClosed(form));
+        EXPECT_TRUE(WaitHidden(form));
     }));
     EXPECT_EQ(Camera(), (std::vector<double>{11, 22, 33, 44, -25, 55, 66, 77, 30}));
 }
@@ -234,7 +210,7 @@ TEST_F(CameraEditor, CancelEscapeAndTheCloseBoxStoreNothing)
                 input.Retype(Control(form, name), L"5");
             input.Retype(Control(form, "Edit9"), L"90");
             close(input);
-            EXPECT_TRUE(WaitClosed(form));
+            EXPECT_TRUE(WaitHidden(form));
         }));
         EXPECT_EQ(Camera(), before);
     }
@@ -250,7 +226,7 @@ TEST_F(CameraEditor, ModalDisablesTheThreadsOtherWindowsAndPassesQuitOn)
         EXPECT_FALSE(IsWindowEnabled(other));
         input.Retype(Control(input.Window(), "Edit1"), L"7");
         PostThreadMessageW(GetWindowThreadProcessId(input.Window(), nullptr), WM_QUIT, 3, 0);
-        EXPECT_TRUE(WaitClosed(input.Window()));
+        EXPECT_TRUE(WaitHidden(input.Window()));
     }));
     EXPECT_TRUE(IsWindowEnabled(other));
     EXPECT_EQ(Camera(), before);
@@ -274,7 +250,7 @@ TEST_F(CameraEditor, UsesTheUserLocalesDecimalSeparatorBothWays)
         EXPECT_TRUE(input.CloseBox());
         input.Retype(Control(form, "Edit1"), L"1,5");
         input.Click(Control(form, "cmdOK"));
-        EXPECT_TRUE(WaitClosed(form));
+        EXPECT_TRUE(WaitHidden(form));
         ASSERT_EQ(input.Boxes().size(), 1u);
         EXPECT_EQ(input.Boxes()[0].text, L"'1.5' is not a valid floating point value.");
     }));

@@ -129,6 +129,15 @@ void ExpectBuiltFromTable(HWND form, const vorn::FormSpec &table)
     }
 }
 
+void ExpectCaptionAndClientSize(HWND form, const wchar_t *caption, int width, int height)
+{
+    EXPECT_EQ(TextOf(form), caption);
+    RECT client{};
+    GetClientRect(form, &client);
+    EXPECT_EQ(client.right, width);
+    EXPECT_EQ(client.bottom, height);
+}
+
 void ExpectTabOrder(HWND form, const vorn::FormSpec &table,
                     std::initializer_list<const char *> names)
 {

@@ -1,11 +1,17 @@
 // Checks and helpers the Win32 editor tests share: a form against its
-// control table, the order Tab walks, and finding controls by table name.
+// control table, the order Tab walks, finding controls by table name, and
+// the fixture that shows an editor to a script of real input.
 #pragma once
 
 #include "dialogs/control_table.h"
+#include "scene/scene_settings.h"
+#include "support/win32/input_driver.h"
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -20,6 +26,10 @@ HWND Item(HWND form, const vorn::FormSpec &table, const char *name);
 // wider), text and font, and every scroll bar's range, page and position.
 void ExpectBuiltFromTable(HWND form, const vorn::FormSpec &table);
 
+// The caption and client size as the form's description gives them, apart
+// from the table, which ExpectBuiltFromTable checks the form against.
+void ExpectCaptionAndClientSize(HWND form, const wchar_t *caption, int width, int height);
+
 // Tab, as the dialog manager walks it from the first control, visits
 // exactly names, in order, and comes back to the first.
 void ExpectTabOrder(HWND form, const vorn::FormSpec &table,
@@ -27,5 +37,27 @@ void ExpectTabOrder(HWND form, const vorn::FormSpec &table,
 
 // An ASCII text as the W functions return it.
 std::wstring Wide(const char *text);
+
+// The tests of the editor that Show opens from Table: the scene defaults
+// before each case, and the editor shown with a script.
+template <const vorn::FormSpec &Table, void (*ShowEditor)()>
+class EditorTest : public ::testing::Test {
+  protected:
+    void SetUp() override { vorn::WriteSceneDefaults(); }
+
+    static HWND Control(HWND form, const char *name) { return Item(form, Table, name); }
+
+    // Shows the editor and runs script once the table's first control has
+    // the keyboard focus.
+    bool Show(const std::function<void(wintest::InputSession &)> &script)
+    {
+        const std::wstring className = Wide(Table.className);
+        return m_driver.Run(
+            ShowEditor, className.c_str(),
+            [](HWND form) { return Control(form, Table.firstFocus); }, script);
+    }
+
+    wintest::InputDriver m_driver;
+};
 
 } // namespace editortest

@@ -14,28 +14,17 @@
 #include <functional>
 #include <string>
 
-using editortest::Item;
 using vorn::LightEditorTable;
 using vorn::SceneSettings;
 using wintest::InputSession;
 using wintest::PositionOf;
 using wintest::TextOf;
+using wintest::WaitHidden;
 
 namespace {
 
-class LightEditor : public ::testing::Test {
+class LightEditor : public editortest::EditorTest<vorn::LightEditorTable, vorn::ShowLightEditor> {
   protected:
-    void SetUp() override { vorn::WriteSceneDefaults(); }
-
-    static HWND Control(HWND form, const char *name) { return Item(form, LightEditorTable, name); }
-
-    bool Show(const std::function<void(InputSession &)> &script)
-    {
-        return m_driver.Run(
-            vorn::ShowLightEditor, L"TfrmLightEditor",
-            [](HWND form) { return Control(form, "ScrollBar1"); }, script);
-    }
-
     static std::array<float, 4> Ambient()
     {
         const float *a = SceneSettings.LightAmbient;
@@ -47,15 +36,6 @@ class LightEditor : public ::testing::Test {
         return {TextOf(Control(form, "Edit4")), TextOf(Control(form, "Edit5")),
                 TextOf(Control(form, "Edit6"))};
     }
-
-    static bool WaitClosed(HWND form)
-    {
-        for (int i = 0; i < 2000 && IsWindow(form) && IsWindowVisible(form); ++i)
-            Sleep(5);
-        return !IsWindow(form) || !IsWindowVisible(form);
-    }
-
-    wintest::InputDriver m_driver;
 };
 
 TEST_F(LightEditor, IsBuiltFromItsControlTable)
@@ -63,11 +43,7 @@ TEST_F(LightEditor, IsBuiltFromItsControlTable)
     vorn::TfrmLightEditor form;
     HWND window = form.Handle();
     editortest::ExpectBuiltFromTable(window, LightEditorTable);
-    EXPECT_EQ(TextOf(window), L"Light Editor");
-    RECT client{};
-    GetClientRect(window, &client);
-    EXPECT_EQ(client.right, 211);
-    EXPECT_EQ(client.bottom, 349);
+    editortest::ExpectCaptionAndClientSize(window, L"Light Editor", 211, 349);
     RECT edit3{};
     GetWindowRect(Control(window, "Edit3"), &edit3);
     MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT *>(&edit3), 2);
@@ -90,7 +66,7 @@ TEST_F(LightEditor, OpensWithTheDefaultsAndOkChangesNothing)
         for (const char *name : {"ScrollBar1", "ScrollBar2", "ScrollBar3"})
             EXPECT_EQ(PositionOf(Control(form, name)), 155) << name;
         input.Click(Control(form, "cmdOK"));
-        EXPECT_TRUE(WaitClosed(form));
+        EXPECT_TRUE(WaitHidden(form));
     }));
     EXPECT_EQ(Ambient(), ambient);
     EXPECT_EQ(SceneSettings.LightVector[3], 0.0f);
@@ -125,7 +101,7 @@ TEST_F(LightEditor, BarsAndPresetsStoreAtOnceAndCancelKeepsIt)
         input.Click(Control(form, "cmdGray"));
         EXPECT_EQ(ColourTexts(form), (std::array<std::wstring, 3>{L"127", L"127", L"127"}));
         input.Click(Control(form, "cmdCancel"));
-        EXPECT_TRUE(WaitClosed(form));
+        EXPECT_TRUE(WaitHidden(form));
     }));
     EXPECT_EQ(Ambient(), (std::array<float, 4>{1.27f, 1.27f, 1.27f, 1.0f}));
 }
@@ -180,7 +156,7 @@ TEST_F(LightEditor, OkStoresTheColourThenTheVectorAsFloats)
         EXPECT_EQ(SceneSettings.LightVector[1], 1.0f);
         input.Retype(Control(form, "Edit2"), L"-2");
         input.Click(Control(form, "cmdOK"));
-        EXPECT_TRUE(WaitClosed(form));
+        EXPECT_TRUE(WaitHidden(form));
     }));
     EXPECT_EQ(Ambient(), (std::array<float, 4>{2.55f, 2.55f, 2.55f, 1.0f}));
     EXPECT_EQ(SceneSettings.LightVector[1], -2.0f);

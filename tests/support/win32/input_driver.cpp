@@ -122,6 +122,11 @@ HWND FindThreadWindow(DWORD thread, const wchar_t *className)
     return search.found;
 }
 
+bool WaitHidden(HWND window)
+{
+    return WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); });
+}
+
 std::wstring TextOf(HWND window)
 {
     wchar_t text[1024] = {};
@@ -138,16 +143,23 @@ int PositionOf(HWND bar)
     return info.nPos;
 }
 
-void InputSession::Settle(long target)
+void InputSession::Settle(long target, HWND boxBefore)
 {
     // Input that closes the window may leave the rest of it to a loop that
     // no longer runs: a closed window has settled. Input that brings up a
     // message box has too: the box disables the window, and Windows drops
     // the input still queued for it.
     const auto closed = [&] { return !IsWindow(m_window) || !IsWindowVisible(m_window); };
-    const auto boxed = [&] { return FindThreadWindow(m_guiThread, L"#32770") != nullptr; };
-    EXPECT_TRUE(WaitFor([&] { return handledUps.load() >= target || closed() || boxed(); }))
-        << "the GUI thread did not take the input: " << handledUps.load() << " of " << target;
+    const auto boxed = [&] {
+        HWND box = FindThreadWindow(m_guiThread, L"#32770");
+        return box != nullptr && box != boxBefore;
+    };
+    // A box the input closed: what is left of the input died with it.
+    const auto unboxed = [&] { return boxBefore != nullptr && !IsWindow(boxBefore); };
+    EXPECT_TRUE(WaitFor([&] {
+        return handledUps.load() >= target || closed() || boxed() || unboxed();
+    })) << "the GUI thread did not take the input: "
+        << handledUps.load() << " of " << target;
     if (closed())
         return;
     DWORD_PTR result = 0;
@@ -157,9 +169,10 @@ void InputSession::Settle(long target)
 void InputSession::Send(const std::vector<INPUT> &inputs, int ups)
 {
     const long target = handledUps.load() + ups;
+    HWND box = FindThreadWindow(m_guiThread, L"#32770");
     std::vector<INPUT> copy = inputs;
     ASSERT_EQ(SendInput(UINT(copy.size()), copy.data(), sizeof(INPUT)), copy.size());
-    Settle(target);
+    Settle(target, box);
 }
 
 void InputSession::Key(WORD key, std::initializer_list<WORD> modifiers)
@@ -290,6 +303,9 @@ bool InputSession::CloseBox()
     EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == box; }));
     Key(VK_RETURN);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); })) << "the box did not close";
+    // Until the handler that showed it has returned, its window has no focus.
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(m_window, WM_NULL, 0, 0, SMTO_NORMAL, PatienceMs, &result);
     return true;
 }
 

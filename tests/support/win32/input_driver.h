@@ -77,7 +77,10 @@ class InputSession {
     InputSession(HWND window, DWORD guiThread) : m_window(window), m_guiThread(guiThread) {}
     void Send(const std::vector<INPUT> &inputs, int ups);
     void PlacePointer(POINT at);
-    void Settle(long target);
+    // Waits until target key-ups and button-ups are handled, the window has
+    // closed, a message box other than boxBefore has come up, or boxBefore
+    // has closed.
+    void Settle(long target, HWND boxBefore = nullptr);
     HWND m_window;
     DWORD m_guiThread;
     std::vector<SeenBox> m_boxes;
@@ -107,6 +110,9 @@ class InputDriver {
 // A top-level window of the calling process's GUI thread with this class,
 // visible; nullptr if none.
 HWND FindThreadWindow(DWORD thread, const wchar_t *className);
+
+// Waits until window is hidden or gone; false when it stays shown.
+bool WaitHidden(HWND window);
 
 // The text of a window, from any thread.
 std::wstring TextOf(HWND window);
