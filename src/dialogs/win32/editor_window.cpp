@@ -84,28 +84,30 @@ EditorWindow::EditorWindow(const FormSpec &table, const EditorBehaviour &behavio
     windowClass.lpszClassName = className.c_str();
     platform::RegisterWindowClassOnce(windowClass);
 
-    // The table's character height, so the height in cell terms is negative.
+    // A negative height asks for the character height, the table's measure,
+    // rather than the cell height.
     m_font = platform::CheckWin32(
         CreateFontW(-table.font.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                     DEFAULT_PITCH | FF_SWISS, platform::Utf8ToWide(table.font.family).c_str()),
         "CreateFontW");
 
-    RECT outer{0, 0, table.clientWidth, table.clientHeight};
-    platform::CheckWin32(AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle),
-                         "AdjustWindowRectEx");
-    m_window = platform::CheckWin32(
-        CreateWindowExW(FormExStyle, className.c_str(), platform::Utf8ToWide(table.caption).c_str(),
-                        FormStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
-                        outer.bottom - outer.top, nullptr, nullptr, platform::LibraryModule(),
-                        this),
-        "CreateWindowExW");
     try {
+        RECT outer{0, 0, table.clientWidth, table.clientHeight};
+        platform::CheckWin32(AdjustWindowRectEx(&outer, FormStyle, FALSE, FormExStyle),
+                             "AdjustWindowRectEx");
+        m_window = platform::CheckWin32(
+            CreateWindowExW(FormExStyle, className.c_str(),
+                            platform::Utf8ToWide(table.caption).c_str(), FormStyle, CW_USEDEFAULT,
+                            CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top,
+                            nullptr, nullptr, platform::LibraryModule(), this),
+            "CreateWindowExW");
         CreateControls();
         for (const EventBinding &binding : behaviour)
             State(binding.control).handler = binding.handler;
     } catch (...) {
-        DestroyWindow(m_window);
+        if (m_window != nullptr)
+            DestroyWindow(m_window);
         DeleteObject(m_font);
         throw;
     }

@@ -8,7 +8,8 @@
 // notifications of edit boxes (EN_CHANGE) and scroll bars (WM_HSCROLL,
 // WM_VSCROLL) raised only when a text or position really changes, Esc and
 // the close box, and placement when shown. Every handler runs through the
-// error box helper.
+// error box helper; the form takes the activation back when the box closes,
+// since an ownerless box leaves Windows no window to activate.
 // Limits: a group box is drawn as a frame behind its controls, which are
 // children of the form at the box's offset, so Tab, the focus and the
 // notifications stay with the form as in any Win32 dialog. Labels widen
