@@ -22,6 +22,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vorn {
@@ -101,6 +102,22 @@ class TfrmVornOpenGL final : public FrameHost {
     void FormMouseDown(int button, int x, int y);
     void FormMouseMove();
     bool FormCommand(UINT id);
+    void Redraw1Click();
+    void Lights1Click();
+    void ImageInfo1Click();
+    void CameraClick();
+    void Light1Click();
+    void Background1Click();
+    void PrinterSetup1Click();
+    void About1Click();
+    void Help1Click();
+
+    // The image commands (image_output.cpp).
+    void Copy1Click();
+    void Save1Click();
+    void Print1Click();
+    // What the next Save proposes: "*.bmp" at first, then the name chosen last.
+    std::wstring SaveDialog1FileName = L"*.bmp";
 
     // Renders and shows a fresh frame and returns the client area's pixels as
     // displayed (image_output.cpp decides the form; this window only

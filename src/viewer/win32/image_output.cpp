@@ -1,0 +1,365 @@
+// The image commands on Win32: capture of the displayed frame, its copy to
+// the clipboard, its save as a BMP or PNG file and its print across the
+// page width.
+#include "viewer/win32/image_output.h"
+
+#include "platform/bmp_encoder.h"
+#include "platform/png_encoder.h"
+#include "platform/win32/clipboard.h"
+#include "platform/win32/printer.h"
+#include "platform/win32/replace_file.h"
+#include "platform/win32/system_failure.h"
+#include "scene/scene_settings.h"
+#include "viewer/print_geometry.h"
+#include "viewer/win32/viewer_window.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cwctype>
+
+namespace vorn {
+namespace {
+
+constexpr int InfoHeaderSize = 40;
+constexpr int PaletteEntries = 256;
+
+// A device context of the whole screen, released at the end of the scope.
+class ScreenDC {
+  public:
+    ScreenDC() : m_dc(GetDC(nullptr)) {}
+    ~ScreenDC() { ReleaseDC(nullptr, m_dc); }
+    ScreenDC(const ScreenDC &) = delete;
+    ScreenDC &operator=(const ScreenDC &) = delete;
+    HDC get() const { return m_dc; }
+
+  private:
+    HDC m_dc;
+};
+
+int DisplayBitsPerPixel()
+{
+    ScreenDC screen;
+    return GetDeviceCaps(screen.get(), BITSPIXEL) * GetDeviceCaps(screen.get(), PLANES);
+}
+
+bool EndsWithPng(const std::wstring &name)
+{
+    if (name.size() < 4)
+        return false;
+    std::wstring tail = name.substr(name.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    return tail == L".png";
+}
+
+// True when the last part of the path has an extension.
+bool HasExtension(const std::wstring &name)
+{
+    const std::size_t slash = name.find_last_of(L"\\/");
+    const std::size_t dot = name.find_last_of(L'.');
+    return dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash + 1);
+}
+
+// A pattern such as "*.bmp" is the dialog's filter, never a file name.
+bool IsPattern(const std::wstring &name)
+{
+    return name.find_first_of(L"*?") != std::wstring::npos;
+}
+
+// Deletes a printer's device context at the end of the command; aborts a
+// document that was started and not ended.
+class PrinterJob {
+  public:
+    explicit PrinterJob(HDC dc) : m_dc(dc) {}
+    ~PrinterJob()
+    {
+        if (m_started)
+            AbortDoc(m_dc);
+        DeleteDC(m_dc);
+    }
+    PrinterJob(const PrinterJob &) = delete;
+    PrinterJob &operator=(const PrinterJob &) = delete;
+    HDC dc() const { return m_dc; }
+    void Start()
+    {
+        // The job's name is the printer object's title, which stays empty.
+        DOCINFOW info = {};
+        info.cbSize = sizeof info;
+        info.lpszDocName = L"";
+        if (StartDocW(m_dc, &info) <= 0)
+            platform::ThrowPlatformFailure("The printer could not start the print job",
+                                           GetLastError());
+        m_started = true;
+        if (StartPage(m_dc) <= 0)
+            platform::ThrowPlatformFailure("The print job failed", GetLastError());
+    }
+    void End()
+    {
+        if (EndPage(m_dc) <= 0)
+            platform::ThrowPlatformFailure("The print job failed", GetLastError());
+        m_started = false;
+        if (EndDoc(m_dc) <= 0)
+            platform::ThrowPlatformFailure("The print job failed", GetLastError());
+    }
+
+  private:
+    HDC m_dc;
+    bool m_started = false;
+};
+
+} // namespace
+
+CapturedPicture::~CapturedPicture()
+{
+    ::DeleteObject(m_bitmap);
+}
+
+platform::Picture CapturedPicture::ToPicture(bool indexed) const
+{
+    // GetDIBits gives rows padded to 32 bits, 24-bit pixels as blue, green,
+    // red; a negative height asks for the top row first.
+    const int bitCount = indexed ? 8 : 24;
+    const int rowSize = platform::DibRowSize(bitCount, m_width);
+    std::vector<uint8_t> dib(static_cast<std::size_t>(rowSize) * m_height);
+    std::vector<uint8_t> block(InfoHeaderSize + PaletteEntries * 4);
+    auto *info = reinterpret_cast<BITMAPINFO *>(block.data());
+    info->bmiHeader.biSize = InfoHeaderSize;
+    info->bmiHeader.biWidth = m_width;
+    info->bmiHeader.biHeight = -m_height;
+    info->bmiHeader.biPlanes = 1;
+    info->bmiHeader.biBitCount = static_cast<WORD>(bitCount);
+    info->bmiHeader.biCompression = BI_RGB;
+    {
+        ScreenDC screen;
+        HPALETTE previous = nullptr;
+        if (m_palette != nullptr) {
+            previous = SelectPalette(screen.get(), m_palette, TRUE);
+            RealizePalette(screen.get());
+        }
+        const int lines =
+            GetDIBits(screen.get(), m_bitmap, 0, m_height, dib.data(), info, DIB_RGB_COLORS);
+        if (previous != nullptr)
+            SelectPalette(screen.get(), previous, TRUE);
+        if (lines != m_height)
+            platform::ThrowPlatformFailure("Cannot read the picture's pixels", GetLastError());
+    }
+
+    platform::Picture picture;
+    picture.width = m_width;
+    picture.height = m_height;
+    const int bytesPerPixel = indexed ? 1 : 3;
+    picture.pixels.resize(static_cast<std::size_t>(m_width) * bytesPerPixel * m_height);
+    for (int y = 0; y < m_height; ++y) {
+        const uint8_t *in = dib.data() + static_cast<std::size_t>(y) * rowSize;
+        uint8_t *out =
+            picture.pixels.data() + static_cast<std::size_t>(y) * m_width * bytesPerPixel;
+        if (indexed) {
+            std::copy(in, in + m_width, out);
+            continue;
+        }
+        for (int x = 0; x < m_width; ++x, in += 3, out += 3) {
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+        }
+    }
+    if (indexed)
+        for (int i = 0; i < PaletteEntries; ++i) {
+            const RGBQUAD &c = info->bmiColors[i];
+            picture.colours.push_back(uint32_t(c.rgbRed) << 16 | uint32_t(c.rgbGreen) << 8 |
+                                      c.rgbBlue);
+        }
+    return picture;
+}
+
+bool ScreenNeedsPalette()
+{
+    ScreenDC screen;
+    return (GetDeviceCaps(screen.get(), RASTERCAPS) & RC_PALETTE) != 0;
+}
+
+CapturedPicture CaptureFrame(TfrmVornOpenGL &form)
+{
+    SceneSettings.ViewerWindowHandle = &form;
+    RECT client;
+    GetClientRect(form.Handle(), &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    if (width <= 0 || height <= 0)
+        platform::ThrowPlatformFailure("The viewer shows no picture to capture");
+
+    // A fresh frame of the current scene, swapped to the window: the copy
+    // below reads what the window then displays.
+    form.PaintNow();
+
+    ScreenDC screen;
+    HBITMAP bitmap = CreateCompatibleBitmap(screen.get(), width, height);
+    HDC memory = bitmap != nullptr ? CreateCompatibleDC(screen.get()) : nullptr;
+    if (memory == nullptr) {
+        const DWORD error = GetLastError();
+        if (bitmap != nullptr)
+            ::DeleteObject(bitmap);
+        platform::ThrowPlatformFailure("Cannot make a bitmap of the picture", error);
+    }
+    HPALETTE palette = ScreenNeedsPalette() ? form.palette() : nullptr;
+    HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
+    HPALETTE previousPalette = nullptr;
+    if (palette != nullptr) {
+        previousPalette = SelectPalette(memory, palette, TRUE);
+        RealizePalette(memory);
+    }
+    // The form's white first: all there is where no frame was drawn.
+    PatBlt(memory, 0, 0, width, height, WHITENESS);
+    if (form.deviceContext() != nullptr)
+        BitBlt(memory, 0, 0, width, height, form.deviceContext(), 0, 0, SRCCOPY);
+    if (previousPalette != nullptr)
+        SelectPalette(memory, previousPalette, TRUE);
+    SelectObject(memory, previousBitmap);
+    DeleteDC(memory);
+    return CapturedPicture(bitmap, palette, width, height);
+}
+
+void PrintBitmapStretched(HDC dc, int x, int y, int width, int height, HBITMAP bitmap,
+                          HPALETTE palette)
+{
+    BITMAP described = {};
+    GetObjectW(bitmap, sizeof described, &described);
+    const bool paletteMode = ScreenNeedsPalette();
+
+    // The header block, zeroed: the header and 256 colour-table entries in
+    // palette mode, the header and one unused entry otherwise.
+    std::vector<uint8_t> block(paletteMode ? InfoHeaderSize + PaletteEntries * 4
+                                           : InfoHeaderSize + 4);
+    auto *info = reinterpret_cast<BITMAPINFO *>(block.data());
+    BITMAPINFOHEADER &header = info->bmiHeader;
+    header.biSize = InfoHeaderSize;
+    header.biWidth = described.bmWidth;
+    header.biHeight = described.bmHeight; // positive: rows bottom-up
+    header.biPlanes = 1;
+    header.biBitCount = paletteMode ? 8 : 24;
+    header.biCompression = BI_RGB;
+    header.biSizeImage =
+        static_cast<DWORD>(platform::DibRowSize(header.biBitCount, described.bmWidth)) *
+        static_cast<DWORD>(described.bmHeight);
+    header.biClrUsed = paletteMode ? PaletteEntries : 0;
+    header.biClrImportant = header.biClrUsed;
+
+    HDC screen = GetDC(nullptr);
+    HPALETTE screenPrevious = nullptr;
+    if (paletteMode && palette != nullptr) {
+        screenPrevious = SelectPalette(screen, palette, TRUE);
+        RealizePalette(screen);
+    }
+    // The first query fills in the image size and the colour table.
+    GetDIBits(screen, bitmap, 0, header.biHeight, nullptr, info, DIB_RGB_COLORS);
+    HGLOBAL pixels = GlobalAlloc(GMEM_MOVEABLE, header.biSizeImage);
+    void *bits = pixels != nullptr ? GlobalLock(pixels) : nullptr;
+    if (bits != nullptr)
+        GetDIBits(screen, bitmap, 0, header.biHeight, bits, info, DIB_RGB_COLORS);
+    if (paletteMode) {
+        PALETTEENTRY system[PaletteEntries] = {};
+        const UINT count = GetSystemPaletteEntries(screen, 0, PaletteEntries, system);
+        for (UINT i = 0; i < count && i < PaletteEntries; ++i) {
+            info->bmiColors[i].rgbRed = system[i].peRed;
+            info->bmiColors[i].rgbGreen = system[i].peGreen;
+            info->bmiColors[i].rgbBlue = system[i].peBlue;
+        }
+        if (screenPrevious != nullptr) {
+            SelectPalette(screen, screenPrevious, TRUE);
+            RealizePalette(screen);
+        }
+    }
+    ReleaseDC(nullptr, screen);
+
+    HPALETTE printerPrevious = nullptr;
+    if (paletteMode && palette != nullptr) {
+        printerPrevious = SelectPalette(dc, palette, TRUE);
+        RealizePalette(dc);
+    }
+    if (bits != nullptr)
+        StretchDIBits(dc, x, y, width, height, 0, 0, header.biWidth, header.biHeight, bits, info,
+                      DIB_RGB_COLORS, SRCCOPY);
+    if (printerPrevious != nullptr) {
+        SelectPalette(dc, printerPrevious, TRUE);
+        RealizePalette(dc);
+    }
+    if (pixels != nullptr) {
+        GlobalUnlock(pixels);
+        GlobalFree(pixels);
+    }
+}
+
+void TfrmVornOpenGL::Copy1Click()
+{
+    const CapturedPicture picture = CaptureFrame(*this);
+    platform::CopyBitmapToClipboard(m_handle, picture.bitmap(), picture.palette());
+}
+
+void TfrmVornOpenGL::Save1Click()
+{
+    const CapturedPicture picture = CaptureFrame(*this);
+
+    // Bitmaps first and the default; a name typed without extension gets
+    // the chosen filter's. No overwrite prompt; the host's current folder
+    // stays as it was.
+    static const wchar_t Filter[] = L"Bitmaps (*.bmp)\0*.bmp\0PNG images (*.png)\0*.png\0";
+    std::vector<wchar_t> name(32768, L'\0');
+    SaveDialog1FileName.copy(name.data(), std::min(SaveDialog1FileName.size(), name.size() - 1));
+    OPENFILENAMEW SaveDialog1 = {};
+    SaveDialog1.lStructSize = sizeof SaveDialog1;
+    SaveDialog1.hwndOwner = m_handle;
+    SaveDialog1.lpstrFilter = Filter;
+    SaveDialog1.nFilterIndex = 1;
+    SaveDialog1.lpstrFile = name.data();
+    SaveDialog1.nMaxFile = static_cast<DWORD>(name.size());
+    SaveDialog1.lpstrInitialDir = nullptr;
+    SaveDialog1.lpstrDefExt = L"bmp";
+    SaveDialog1.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameW(&SaveDialog1)) {
+        const DWORD error = CommDlgExtendedError();
+        if (error != 0)
+            platform::ThrowPlatformFailure("The save dialog failed with error " +
+                                           std::to_string(error));
+        return;
+    }
+    std::wstring chosen(name.data());
+    if (chosen.empty() || IsPattern(chosen))
+        return;
+    const bool png = SaveDialog1.nFilterIndex == 2;
+    if (!HasExtension(chosen))
+        chosen += png ? L".png" : L".bmp";
+    SaveDialog1FileName = chosen;
+
+    if (EndsWithPng(chosen)) {
+        const platform::Picture rgb = picture.ToPicture(false);
+        platform::WriteFileReplacing(
+            chosen, platform::EncodePng(rgb.width, rgb.height, rgb.pixels.data(), rgb.width * 3));
+        return;
+    }
+    const int bitCount = platform::DibBitCountForDepth(DisplayBitsPerPixel());
+    platform::WriteFileReplacing(chosen,
+                                 platform::EncodeBmp(picture.ToPicture(bitCount == 8), bitCount));
+}
+
+void TfrmVornOpenGL::Print1Click()
+{
+    const CapturedPicture picture = CaptureFrame(*this);
+
+    HDC printer = platform::ShowPrintDialog(m_handle);
+    if (printer == nullptr)
+        return;
+    // One document of one page. Several copies are the printer's business:
+    // the dialog has handed it the count, and the picture is drawn once.
+    PrinterJob job(printer);
+    job.Start();
+    RECT outer;
+    GetWindowRect(m_handle, &outer);
+    const PrintExtent extent = PrintDestination(GetDeviceCaps(printer, HORZRES),
+                                                outer.right - outer.left, outer.bottom - outer.top);
+    PrintBitmapStretched(printer, 0, 0, extent.width, extent.height, picture.bitmap(),
+                         picture.palette());
+    job.End();
+}
+
+} // namespace vorn
