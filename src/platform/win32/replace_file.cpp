@@ -28,6 +28,14 @@ std::wstring FolderOf(const std::wstring &path)
 
 void WriteFileReplacing(const std::wstring &path, const std::vector<uint8_t> &bytes)
 {
+    // Windows refuses to open a read-only file for writing; a rename over it
+    // may get through where the process may do anything (Wine run by root),
+    // so the attribute is honoured here before anything is written.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
+        ThrowFileError("Cannot create file", path, ERROR_ACCESS_DENIED);
+
     wchar_t temporary[MAX_PATH + 16] = {};
     if (GetTempFileNameW(FolderOf(path).c_str(), L"vrn", 0, temporary) == 0)
         ThrowFileError("Cannot create file", path, GetLastError());

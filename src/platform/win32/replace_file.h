@@ -14,7 +14,8 @@
 
 namespace vorn::platform {
 
-// Replaces path (UTF-16) with bytes, without asking. On failure the
+// Replaces path (UTF-16) with bytes, without asking; a read-only file or a
+// folder of that name is refused as Windows refuses to write it. On failure the
 // temporary file is removed, the target is as it was, and
 // Failure(VORN_FILE_ERROR) carries the file name and the system's text.
 void WriteFileReplacing(const std::wstring &path, const std::vector<uint8_t> &bytes);

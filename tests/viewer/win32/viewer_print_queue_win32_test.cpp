@@ -1,0 +1,87 @@
+// Print on Win32 to a real print queue (the CUPS PDF queue that
+// print_queue_win32.sh starts): the Print dialog is confirmed with Enter on
+// the default printer. The picture shown and the page geometry go to the
+// folder named by VORN_PRINT_CHECK, where the script compares them with the
+// PDF that CUPS writes.
+#include "viewer_host_fixture.h"
+
+#include "vornviewer.h"
+
+#include <commdlg.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace vorn::test {
+namespace {
+
+using PrintQueue = ViewerHost;
+
+std::string CheckFolder()
+{
+    const char *folder = std::getenv("VORN_PRINT_CHECK");
+    return folder != nullptr ? folder : "";
+}
+
+// The printable width of the default printer's page in points.
+double PrintableWidthPoints()
+{
+    PRINTDLGW dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.Flags = PD_RETURNDEFAULT | PD_RETURNDC;
+    if (!PrintDlgW(&dialog))
+        return 0;
+    const double points =
+        GetDeviceCaps(dialog.hDC, HORZRES) * 72.0 / GetDeviceCaps(dialog.hDC, LOGPIXELSX);
+    DeleteDC(dialog.hDC);
+    GlobalFree(dialog.hDevMode);
+    GlobalFree(dialog.hDevNames);
+    return points;
+}
+
+} // namespace
+
+TEST_F(PrintQueue, PrintsThePictureOnOnePage)
+{
+    const std::string folder = CheckFolder();
+    ASSERT_FALSE(folder.empty()) << "VORN_PRINT_CHECK is not set: run print_queue_win32.sh";
+    const double printable = PrintableWidthPoints();
+    ASSERT_GT(printable, 0) << "Wine sees no default printer";
+
+    // The picture as shown, top row first, as a binary PPM.
+    const ScreenPixels screen = ReadClientArea();
+    FILE *ppm = std::fopen((folder + "/expected.ppm").c_str(), "wb");
+    ASSERT_NE(ppm, nullptr);
+    std::fprintf(ppm, "P6\n%d %d\n255\n", screen.width, screen.height);
+    for (int y = screen.height - 1; y >= 0; --y)
+        for (int x = 0; x < screen.width; ++x) {
+            const uint8_t *p = &screen.rows[(std::size_t(y) * screen.width + x) * 4];
+            const uint8_t rgb[3] = {p[2], p[1], p[0]};
+            std::fwrite(rgb, 1, 3, ppm);
+        }
+    std::fclose(ppm);
+
+    RECT outer;
+    GetWindowRect(viewer, &outer);
+    FILE *geometry = std::fopen((folder + "/geometry").c_str(), "w");
+    ASSERT_NE(geometry, nullptr);
+    std::fprintf(geometry, "%d %d %ld %ld %.3f\n", screen.width, screen.height,
+                 outer.right - outer.left, outer.bottom - outer.top, printable);
+    std::fclose(geometry);
+
+    bool confirmed = false;
+    RunWhilePumping([&] {
+        PressInMenuFor(PrintItem);
+        HWND dialog = WaitForOwnWindow(L"#32770");
+        ASSERT_NE(dialog, nullptr) << "no print dialog";
+        ASSERT_TRUE(FocusWindow(dialog));
+        Press(VK_RETURN);
+        confirmed = WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+    });
+    EXPECT_TRUE(confirmed) << "Enter did not confirm the print dialog";
+    PumpFor(500);
+    EXPECT_EQ(FindOwnWindow(L"#32770"), nullptr) << "an error box came up";
+}
+
+} // namespace vorn::test
