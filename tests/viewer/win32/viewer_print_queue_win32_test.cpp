@@ -85,3 +85,27 @@ TEST_F(PrintQueue, PrintsThePictureOnOnePage)
 }
 
 } // namespace vorn::test
+
+namespace vorn::test {
+
+// With a printer, Printer Setup shows the set-up form, in which the user
+// chooses the printer; Esc closes it and nothing is printed.
+TEST_F(PrintQueue, PrinterSetupShowsTheFormThatChoosesThePrinter)
+{
+    bool printerChoice = false, closed = false;
+    RunWhilePumping([&] {
+        PressInMenuFor(PrinterSetupItem);
+        HWND form = WaitForOwnWindow(L"#32770");
+        ASSERT_NE(form, nullptr) << "no set-up form";
+        // The printer name's combo box of the set-up form.
+        printerChoice = FindChild(form, L"ComboBox") != nullptr;
+        ASSERT_TRUE(FocusWindow(form));
+        Press(VK_ESCAPE);
+        closed = WaitUntil([&] { return !IsWindow(form) || !IsWindowVisible(form); });
+    });
+    EXPECT_TRUE(printerChoice);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(IsWindowEnabled(viewer));
+}
+
+} // namespace vorn::test
