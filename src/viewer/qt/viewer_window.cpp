@@ -179,8 +179,9 @@ void TfrmVornOpenGL::ShowCentred()
     QScreen *s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     if (s != nullptr) {
         const QRect area = s->geometry();
-        setFramePosition(QPoint(area.x() + (area.width() - DesignWidth) / 2,
-                                area.y() + (area.height() - DesignHeight) / 2));
+        m_shownAt = QPoint(area.x() + (area.width() - DesignWidth) / 2,
+                           area.y() + (area.height() - DesignHeight) / 2);
+        setFramePosition(*m_shownAt);
     }
     show();
 }
@@ -195,9 +196,15 @@ void TfrmVornOpenGL::FitOuterSizeToFrame()
     const QMargins m = frameMargins();
     if (m.isNull())
         return;
-    const QPoint outerTopLeft = framePosition();
-    resize(DesignWidth - m.left() - m.right(), DesignHeight - m.top() - m.bottom());
-    setFramePosition(outerTopLeft);
+    // The frame's corner where the window was shown (what Qt reports may
+    // still be the place before the framing), and one request for the
+    // client area's place and size together: a resize and a frame move
+    // sent one after the other can be read by the window manager with each
+    // other's gravity, which shifts the window by its frame.
+    const QPoint corner = m_shownAt.value_or(framePosition());
+    setGeometry(
+        QRect(corner + QPoint(m.left(), m.top()),
+              QSize(DesignWidth - m.left() - m.right(), DesignHeight - m.top() - m.bottom())));
 }
 
 bool TfrmVornOpenGL::MakeContextCurrent()

@@ -8,9 +8,11 @@
 #include "viewer/palette.h"
 #include "viewer/viewer.h"
 
+#include <QPoint>
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -151,6 +153,8 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     bool m_destroyPending = false;
     bool m_closing = false;
     bool m_fittedToFrame = false;
+    // Where ShowCentred put the frame's top-left corner.
+    std::optional<QPoint> m_shownAt;
     bool m_leftPressed = false;
     bool m_paintPosted = false;
     bool m_paintHeld = false;
