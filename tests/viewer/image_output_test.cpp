@@ -122,24 +122,6 @@ class ImageOutput : public ViewerTest {
         QDir::setCurrent(folder.path());
     }
 
-    // A step for the save dialog: types path over the proposed name, as a
-    // user does in the focused name field, and presses Save. (Text set
-    // without focus would leave a proposed existing file selected in the
-    // list, and the dialog would choose that one.)
-    static ModalScript::Step SaveAs(const QString &path)
-    {
-        return [path](QWidget *dialog) {
-            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
-            dialog->activateWindow();
-            name->setFocus(Qt::OtherFocusReason);
-            ASSERT_TRUE(PumpUntil([name] { return name->hasFocus(); }));
-            name->selectAll();
-            QTest::keyClicks(name, path);
-            ClickButton(dialog, "Save");
-        };
-    }
-
     static QString ProposedName(QWidget *dialog)
     {
         auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");

@@ -109,16 +109,7 @@ TEST_F(CommandEdges, ANewViewerStartsCheckedAndProposesThePattern)
     form->Lights1->trigger();
     ASSERT_FALSE(form->Lights1->isChecked());
     {
-        ModalScript script({[&](QWidget *dialog) {
-            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
-            dialog->activateWindow();
-            name->setFocus(Qt::OtherFocusReason);
-            ASSERT_TRUE(PumpUntil([name] { return name->hasFocus(); }));
-            name->selectAll();
-            QTest::keyClicks(name, folder.filePath("first.bmp"));
-            ClickButton(dialog, "Save");
-        }});
+        ModalScript script({SaveAs(folder.filePath("first.bmp"))});
         form->Save1->trigger();
     }
     ASSERT_TRUE(QFile::exists(folder.filePath("first.bmp")));

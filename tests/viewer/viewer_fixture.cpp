@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QTest>
@@ -192,6 +193,20 @@ void Accept(QWidget *dialog)
 void Reject(QWidget *dialog)
 {
     QTest::keyClick(dialog, Qt::Key_Escape);
+}
+
+ModalScript::Step SaveAs(const QString &path)
+{
+    return [path](QWidget *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        dialog->activateWindow();
+        name->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(PumpUntil([name] { return name->hasFocus(); }));
+        name->selectAll();
+        QTest::keyClicks(name, path);
+        ClickButton(dialog, "Save");
+    };
 }
 
 QString MessageText(QWidget *box)

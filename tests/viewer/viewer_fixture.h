@@ -59,6 +59,11 @@ class ModalScript {
 void ClickButton(QWidget *dialog, const QString &text);
 void Accept(QWidget *dialog);
 void Reject(QWidget *dialog);
+// A step for the Save dialog: types path over the proposed name, as a user
+// does in the focused name field, and presses Save. (Text set without focus
+// would leave a proposed existing file selected in the list, and the dialog
+// would choose that one.)
+ModalScript::Step SaveAs(const QString &path);
 // The text of the viewer's message box or of the error box.
 QString MessageText(QWidget *box);
 

@@ -110,24 +110,16 @@ class GravityWindowManager : public TestWindowManager {
                              &changes);
             return;
         }
-        Window root = 0;
-        int frameX = 0, frameY = 0;
-        unsigned frameWidth = 0, frameHeight = 0, border = 0, depth = 0;
-        XGetGeometry(m_display, framed->second, &root, &frameX, &frameY, &frameWidth, &frameHeight,
-                     &border, &depth);
+        // What the request leaves out stays as it is.
+        const QRect client = Geometry(request.window);
         const bool framePlaced = FramePlaced(request.window);
-        int x = framePlaced ? frameX : frameX + m_frame.left();
-        int y = framePlaced ? frameY : frameY + m_frame.top();
-        int width = static_cast<int>(frameWidth) - m_frame.left() - m_frame.right();
-        int height = static_cast<int>(frameHeight) - m_frame.top() - m_frame.bottom();
-        if ((request.value_mask & CWX) != 0)
-            x = request.x;
-        if ((request.value_mask & CWY) != 0)
-            y = request.y;
-        if ((request.value_mask & CWWidth) != 0)
-            width = request.width;
-        if ((request.value_mask & CWHeight) != 0)
-            height = request.height;
+        const auto field = [&](unsigned long bit, int asked, int now) {
+            return (request.value_mask & bit) != 0 ? asked : now;
+        };
+        const int x = field(CWX, request.x, framePlaced ? client.x() - m_frame.left() : client.x());
+        const int y = field(CWY, request.y, framePlaced ? client.y() - m_frame.top() : client.y());
+        const int width = field(CWWidth, request.width, client.width());
+        const int height = field(CWHeight, request.height, client.height());
         Place(request.window, framed->second, x, y, width, height);
     }
 
@@ -269,16 +261,7 @@ TEST_F(FramedViewer, ImageInfoCopyAndSaveGiveTheClientSize)
 
     const QString path = folder.filePath("framed.bmp");
     {
-        ModalScript script({[&](QWidget *dialog) {
-            auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
-            dialog->activateWindow();
-            name->setFocus(Qt::OtherFocusReason);
-            ASSERT_TRUE(PumpUntil([name] { return name->hasFocus(); }));
-            name->selectAll();
-            QTest::keyClicks(name, path);
-            ClickButton(dialog, "Save");
-        }});
+        ModalScript script({SaveAs(path)});
         form->Save1->trigger();
     }
     QFile file(path);
