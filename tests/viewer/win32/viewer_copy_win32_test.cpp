@@ -12,21 +12,6 @@ namespace {
 
 using CopyCommand = ViewerHost;
 
-std::vector<uint8_t> ReadAll(const std::wstring &path)
-{
-    std::vector<uint8_t> bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    bytes.resize(GetFileSize(file, nullptr));
-    DWORD read = 0;
-    ::ReadFile(file, bytes.data(), DWORD(bytes.size()), &read, nullptr);
-    CloseHandle(file);
-    bytes.resize(read);
-    return bytes;
-}
-
 // Runs the reader program beside this one; its exit status.
 DWORD RunReader(const std::wstring &output)
 {
@@ -111,6 +96,32 @@ TEST_F(CopyCommand, OffersTheBitmapWithoutAPaletteOnATrueColourDisplay)
     GetClientRect(viewer, &client);
     EXPECT_EQ(described.bmWidth, client.right);
     EXPECT_EQ(described.bmHeight, client.bottom);
+}
+
+TEST_F(CopyCommand, AClipboardHeldByAnotherWindowShowsTheErrorBox)
+{
+    // Another window of the process holds the clipboard open meanwhile.
+    HWND holder = CreateWindowExW(0, L"STATIC", L"holder", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_TRUE(OpenClipboard(holder));
+    std::wstring message, title;
+    RunWhilePumping([&] {
+        PressInMenuFor(CopyItem);
+        HWND box = WaitForOwnWindow(L"#32770");
+        ASSERT_NE(box, nullptr) << "no error box";
+        title = WindowText(box);
+        message = WindowText(GetDlgItem(box, 0xFFFF));
+        ASSERT_TRUE(FocusWindow(box));
+        Press(VK_RETURN);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    });
+    CloseClipboard();
+    DestroyWindow(holder);
+    EXPECT_EQ(title, OwnProgramName());
+    EXPECT_EQ(message.rfind(L"Cannot open clipboard", 0), 0u)
+        << std::string(message.begin(), message.end());
+    EXPECT_EQ(message.back(), L'.');
+    EXPECT_TRUE(IsWindowEnabled(viewer));
 }
 
 } // namespace vorn::test

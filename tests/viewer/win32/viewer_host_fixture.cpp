@@ -105,6 +105,21 @@ void ViewerHost::ChooseWithKeys(const std::vector<WORD> &keys)
     PumpFor(200);
 }
 
+std::vector<uint8_t> ReadAll(const std::wstring &path)
+{
+    std::vector<uint8_t> bytes;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    bytes.resize(GetFileSize(file, nullptr));
+    DWORD read = 0;
+    ::ReadFile(file, bytes.data(), DWORD(bytes.size()), &read, nullptr);
+    CloseHandle(file);
+    bytes.resize(read);
+    return bytes;
+}
+
 std::vector<WORD> KeysFor(MenuIndex item)
 {
     std::vector<WORD> keys = {VK_HOME};

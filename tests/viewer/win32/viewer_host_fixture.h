@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vorn::test {
@@ -45,6 +46,9 @@ class ViewerHost : public testing::Test {
 
     HWND viewer = nullptr;
 };
+
+// A whole file's bytes; none when it cannot be read.
+std::vector<uint8_t> ReadAll(const std::wstring &path);
 
 // The top menu's items, in order, and the keys that choose one of them;
 // SetupKeys chooses the Setup sub-menu's item at index.
