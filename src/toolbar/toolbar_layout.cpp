@@ -39,6 +39,22 @@ ButtonPlacement PlaceToolbarButtons(int outerWidth, int buttonCount, int buttonW
     return placement;
 }
 
+ToolbarSize ToolbarSettledSize(int outerWidth, int minOuterWidth, int buttonCount, int buttonWidth,
+                               int buttonHeight)
+{
+    // A run's width is whole buttons already, which the next run keeps; only
+    // the lower limit of 40 and a minimum of the window system take a second
+    // or third run. The bound is for safety alone.
+    int width = std::max(outerWidth, minOuterWidth);
+    for (int run = 0; run < 8; ++run) {
+        const int next = std::max(ToolbarTargetWidth(width), minOuterWidth);
+        if (next == width)
+            break;
+        width = next;
+    }
+    return {width, PlaceToolbarButtons(width, buttonCount, buttonWidth, buttonHeight).outerHeight};
+}
+
 bool SizeRequest::ShouldAsk(int current, int target, bool kept)
 {
     if (current == target)

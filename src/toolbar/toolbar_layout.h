@@ -29,6 +29,19 @@ struct ButtonPlacement {
 ButtonPlacement PlaceToolbarButtons(int outerWidth, int buttonCount, int buttonWidth,
                                     int buttonHeight);
 
+struct ToolbarSize {
+    int width;
+    int height;
+};
+
+// The outer size the layout settles at from outerWidth: the width that a
+// further run leaves as it is, and the height of the rows at that width.
+// minOuterWidth is the window system's minimum width (0 for none): it
+// keeps any narrower width the layout asks for, and the layout then works
+// with the minimum.
+ToolbarSize ToolbarSettledSize(int outerWidth, int minOuterWidth, int buttonCount, int buttonWidth,
+                               int buttonHeight);
+
 // One dimension of the outer size, as the layout asks the window system
 // for it. A window manager may refuse a size (a minimum size of its own,
 // say) and answer with the size the window keeps; asking again for the

@@ -75,6 +75,43 @@ TEST(PlaceToolbarButtons, AWidthBelowOneButtonPutsEveryButtonOnARowOfItsOwn)
     EXPECT_EQ(placement.outerHeight, 330 + 66 - 8);
 }
 
+TEST(ToolbarSettledSize, IsWhereTheRunsStopWithAndWithoutAMinimumWidth)
+{
+    struct Case {
+        int outerWidth;
+        int minimum;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {328, 0, 338, 58},
+        {200, 0, 206, 91},
+        {206, 0, 206, 91},
+        {2000, 0, 668, 58},
+        {640, 0, 668, 58},
+        {639, 0, 635, 58},
+        {130, 0, 140, 124},
+        {100, 0, 107, 157},
+        {70, 0, 74, 190},
+        {50, 0, 41, 355},
+        {30, 0, 41, 355},
+        {0, 0, 41, 355},
+        // A window system that keeps widths below 116: 107 is refused, and
+        // three buttons fit in a row of 116.
+        {100, 116, 116, 157},
+        {41, 116, 116, 157},
+        {116, 116, 116, 157},
+        {130, 116, 140, 124},
+        {200, 116, 206, 91},
+        {2000, 116, 668, 58},
+    };
+    for (const Case &c : cases) {
+        const ToolbarSize settled = ToolbarSettledSize(c.outerWidth, c.minimum, 10, 33, 33);
+        EXPECT_EQ(settled.width, c.width) << c.outerWidth << " with minimum " << c.minimum;
+        EXPECT_EQ(settled.height, c.height) << c.outerWidth << " with minimum " << c.minimum;
+    }
+}
+
 TEST(SizeRequest, DoesNotRepeatARequestTheWindowSystemRefused)
 {
     SizeRequest request;

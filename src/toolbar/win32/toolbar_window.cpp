@@ -135,6 +135,25 @@ void TfrmAttrToolbar3::SetOuterSize(int width, int height)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
+// While the user drags an edge, the frame shown is the one the layout will
+// settle at, so the window snaps under the pointer instead of after the
+// drag; the edge dragged moves, the opposite one stays. The window
+// system's minimum width (SM_CXMINTRACK) holds as it is.
+void TfrmAttrToolbar3::FormSizing(WPARAM edge, RECT &frame) const
+{
+    const ToolbarSize settled =
+        ToolbarSettledSize(frame.right - frame.left, GetSystemMetrics(SM_CXMINTRACK),
+                           ToolbarButtonCount, ToolbarButtonSize, ToolbarButtonSize);
+    if (edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT)
+        frame.left = frame.right - settled.width;
+    else
+        frame.right = frame.left + settled.width;
+    if (edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT)
+        frame.top = frame.bottom - settled.height;
+    else
+        frame.bottom = frame.top + settled.height;
+}
+
 void TfrmAttrToolbar3::FormResize()
 {
     // A run that finds a dimension as the last run left it, after a
@@ -237,6 +256,11 @@ LRESULT TfrmAttrToolbar3::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         if (wParam != SIZE_MINIMIZED && BitBtn.back() != nullptr)
             platform::RunEventHandler([&] { FormResize(); });
         return 0;
+    }
+    case WM_SIZING: {
+        HandlerScope scope(*this);
+        platform::RunEventHandler([&] { FormSizing(wParam, *reinterpret_cast<RECT *>(lParam)); });
+        return TRUE;
     }
     case WM_COMMAND: {
         HandlerScope scope(*this);

@@ -4,7 +4,8 @@
 //
 // Implements: creation (window class, caption, styles, the buttons of the
 // shared button table with their tags as control ids, the form's font),
-// the layout on WM_SIZE, the shared click handler, closing and destruction,
+// the layout on WM_SIZE, the snapping of a drag's frame on WM_SIZING, the
+// shared click handler, closing and destruction,
 // the modeless and the modal show, and the entry points of
 // toolbar/toolbar.h. Limits: the window system's minimum size of a
 // sizeable tool window (SM_CXMINTRACK, 116 pixels wide under Wine) is left
@@ -84,6 +85,7 @@ class TfrmAttrToolbar3 {
     };
 
     void FormCreate();
+    void FormSizing(WPARAM edge, RECT &frame) const;
     void FormClose();
     void BitBtn1Click(HWND sender);
     LRESULT DefaultButtonId() const;

@@ -2,9 +2,9 @@
 // it through the three exports: the window and its buttons, the placement,
 // the reflow as the window is resized, closing by the library and by the
 // user, the modal instance, WM_QUIT and the GUI-thread rule.
-#include <windows.h>
-
-#include "vornviewer.h"
+#include "host_support.h"
+#include "toolbar_checks.h"
+#include "win32/input_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +26,8 @@ bool operator==(const RECT &a, const RECT &b)
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"TfrmAttrToolbar3";
-
-std::wstring ClassOf(HWND window)
-{
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
-std::wstring TextOf(HWND window)
-{
-    wchar_t text[128] = {};
-    GetWindowTextW(window, text, 128);
-    return text;
-}
+using namespace toolbartest;
+using wintest::TextOf;
 
 BOOL CALLBACK CollectToolbar(HWND window, LPARAM found)
 {
@@ -71,40 +58,15 @@ HWND OpenToolbarOne()
 std::vector<int> TakeErrors()
 {
     std::vector<int> codes;
-    for (int code; (code = VornGetError(nullptr)) != VORN_NO_ERROR;)
-        codes.push_back(code);
+    for (const hosttest::Error &error : hosttest::TakeErrors())
+        codes.push_back(error.code);
     return codes;
 }
 
-// The host's own loop, for a moment: dispatches what is pending.
+// The host's loop, for a moment.
 void Pump()
 {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-RECT OuterRect(HWND window)
-{
-    RECT r{};
-    GetWindowRect(window, &r);
-    return r;
-}
-
-SIZE OuterSize(HWND window)
-{
-    const RECT r = OuterRect(window);
-    return {r.right - r.left, r.bottom - r.top};
-}
-
-// The button with this tag, at its place in the client area.
-POINT ButtonPlace(HWND toolbar, int tag)
-{
-    RECT r = OuterRect(GetDlgItem(toolbar, tag));
-    MapWindowPoints(HWND_DESKTOP, toolbar, reinterpret_cast<POINT *>(&r), 2);
-    return {r.left, r.top};
+    hosttest::PumpFor(20);
 }
 
 // Resizes as the window system does at the end of a drag of the right edge.
@@ -113,25 +75,6 @@ void UserResize(HWND toolbar, int width)
     SetWindowPos(toolbar, nullptr, 0, 0, width, OuterSize(toolbar).cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Pump();
-}
-
-::testing::AssertionResult HasRows(HWND toolbar, int perRow)
-{
-    for (int i = 0; i < 10; ++i) {
-        const POINT at = ButtonPlace(toolbar, i + 1);
-        if (at.x != 33 * (i % perRow) || at.y != 33 * (i / perRow))
-            return ::testing::AssertionFailure() << "BitBtn" << i + 1 << " at " << at.x << ", "
-                                                 << at.y << " for " << perRow << " to a row";
-    }
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult HasOuterSize(HWND toolbar, int width, int height)
-{
-    const SIZE size = OuterSize(toolbar);
-    if (size.cx == width && size.cy == height)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "outer size " << size.cx << " x " << size.cy;
 }
 
 class Toolbar : public ::testing::Test {
