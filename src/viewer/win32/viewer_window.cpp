@@ -228,8 +228,8 @@ void TfrmVornOpenGL::FormDestroy()
         DeviceContext = nullptr;
     }
     if (Palette != nullptr) {
-        // GDI's DeleteObject: inside the library the export of that name is
-        // VornDeleteObjectExport.
+        // GDI's DeleteObject: inside the DLL the export of that name is
+        // VornDeleteObject, mapped by the module definition.
         ::DeleteObject(Palette);
         Palette = nullptr;
     }

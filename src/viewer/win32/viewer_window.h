@@ -119,10 +119,11 @@ class TfrmVornOpenGL final : public FrameHost {
     // What the next Save proposes: "*.bmp" at first, then the name chosen last.
     std::wstring SaveDialog1FileName = L"*.bmp";
 
-    // Renders and shows a fresh frame and returns the client area's pixels as
-    // displayed (image_output.cpp decides the form; this window only
-    // guarantees that PaintNow draws one frame synchronously for it).
-    // Returns false when no frame could be drawn (no context, list open).
+    // Draws and swaps one frame at once, for the image commands' capture.
+    // Returns false when none could be drawn (no context, a list open, the
+    // form closing). Its first step dispatches messages, so a close may
+    // arrive: call it inside a HandlerScope that the caller holds for as
+    // long as it uses the form (the menu commands run inside one already).
     bool PaintNow();
 
     // Runs a handler of this window; a close that arrives meanwhile is

@@ -401,6 +401,24 @@ TEST_F(ViewerWindow, TheReplayDrawsTheObjectsWhateverListBaseTheHostLeft)
     EXPECT_EQ(base, 1000) << "the host's list base is left as it was";
 }
 
+TEST_F(ViewerWindow, MinimisingKeepsTheProjectionAndRestoringShowsTheFrame)
+{
+    SetBackground(0, 250, 0);
+    ShowWindow(viewer, SW_MINIMIZE);
+    PumpFor(200);
+    EXPECT_TRUE(IsIconic(viewer));
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 648) << "the iconic size is no size of the frame";
+    EXPECT_EQ(viewport[3], 507);
+    ShowWindow(viewer, SW_RESTORE);
+    EXPECT_TRUE(PumpUntil([] { return Near(WindowPixel(kTitle, 5, 5), {0, 255, 0}); }));
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 648);
+    EXPECT_EQ(viewport[3], 507);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(ViewerWindow, WithoutAPaletteThePaletteMessagesRealiseNothing)
 {
     FrameCounter frames;
