@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using vorn::CameraEditorTable;
@@ -257,6 +258,20 @@ TEST_F(CameraEditor, UsesTheUserLocalesDecimalSeparatorBothWays)
     SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
     EXPECT_EQ(SceneSettings.StationPoint.X, 1.5);
     EXPECT_EQ(SceneSettings.NearPlane, 0.25);
+}
+
+// The editors belong to the GUI thread, the thread of the library's first
+// window; from any other thread the call returns at once and shows nothing.
+TEST_F(CameraEditor, FromAnotherThreadShowsNothing)
+{
+    {
+        vorn::TfrmCameraEditor first;
+    }
+    SceneSettings.ViewAngle = 45.3;
+    std::thread other(vorn::ShowCameraEditor);
+    other.join();
+    EXPECT_EQ(wintest::FindThreadWindow(GetCurrentThreadId(), L"TfrmCameraEditor"), nullptr);
+    EXPECT_EQ(SceneSettings.ViewAngle, 45.3);
 }
 
 } // namespace
