@@ -185,6 +185,11 @@ void PressWithCtrl(WORD key)
     Send({Key(VK_CONTROL, false), Key(key, false), Key(key, true), Key(VK_CONTROL, true)});
 }
 
+void PressWithAlt(WORD key)
+{
+    Send({Key(VK_MENU, false), Key(key, false), Key(key, true), Key(VK_MENU, true)});
+}
+
 void Type(const std::wstring &text)
 {
     std::vector<INPUT> inputs;

@@ -34,6 +34,8 @@ void ClickAt(int x, int y, int button);
 void Press(WORD key);
 // key pressed while Ctrl is held.
 void PressWithCtrl(WORD key);
+// key pressed while Alt is held: a mnemonic.
+void PressWithAlt(WORD key);
 void Type(const std::wstring &text);
 
 // Polls predicate until it is true; false when it has not become true

@@ -7,6 +7,8 @@
 #include "platform/png_encoder.h"
 #include "vornviewer.h"
 
+#include <dlgs.h>
+
 #include <cstring>
 #include <string>
 
@@ -162,6 +164,36 @@ TEST_F(SaveCommand, ANameWithoutExtensionGetsBmp)
 {
     SaveAs(folder + L"\\plain");
     EXPECT_EQ(FilesIn(folder), std::vector<std::wstring>{L"plain.bmp"});
+}
+
+TEST_F(SaveCommand, OffersBitmapsThenPngAndABareNameGetsTheChosenFiltersExtension)
+{
+    std::vector<std::wstring> filters;
+    InSaveDialog([&](HWND dialog) {
+        HWND types = GetDlgItem(dialog, cmb1);
+        ASSERT_NE(types, nullptr);
+        const int count = int(SendMessageW(types, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            wchar_t text[128] = {};
+            SendMessageW(types, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+            filters.push_back(text);
+        }
+        EXPECT_EQ(SendMessageW(types, CB_GETCURSEL, 0, 0), 0) << "Bitmaps is not the default";
+        // The type box by its label's mnemonic, the next entry, then back to
+        // the name box by its own.
+        PressWithAlt('T');
+        Press(VK_DOWN);
+        PressWithAlt('N');
+        PressWithCtrl('A');
+        Type(folder + L"\\bare");
+        Press(VK_RETURN);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }));
+    });
+    EXPECT_EQ(filters, (std::vector<std::wstring>{L"Bitmaps (*.bmp)", L"PNG images (*.png)"}));
+    EXPECT_EQ(FilesIn(folder), std::vector<std::wstring>{L"bare.png"});
+    const std::vector<uint8_t> png = ReadAll(folder + L"\\bare.png");
+    ASSERT_GE(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
 }
 
 TEST_F(SaveCommand, CancelWritesNothing)
