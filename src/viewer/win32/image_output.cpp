@@ -331,14 +331,19 @@ void TfrmVornOpenGL::Save1Click()
         chosen += png ? L".png" : L".bmp";
     SaveDialog1FileName = chosen;
 
-    if (EndsWithPng(chosen)) {
+    SavePicture(picture, chosen);
+}
+
+void SavePicture(const CapturedPicture &picture, const std::wstring &fileName)
+{
+    if (EndsWithPng(fileName)) {
         const platform::Picture rgb = picture.ToPicture(false);
         platform::WriteFileReplacing(
-            chosen, platform::EncodePng(rgb.width, rgb.height, rgb.pixels.data(), rgb.width * 3));
+            fileName, platform::EncodePng(rgb.width, rgb.height, rgb.pixels.data(), rgb.width * 3));
         return;
     }
     const int bitCount = platform::DibBitCountForDepth(DisplayBitsPerPixel());
-    platform::WriteFileReplacing(chosen,
+    platform::WriteFileReplacing(fileName,
                                  platform::EncodeBmp(picture.ToPicture(bitCount == 8), bitCount));
 }
 

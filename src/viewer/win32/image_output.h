@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace vorn {
 
 class TfrmVornOpenGL;
@@ -50,6 +52,11 @@ bool ScreenNeedsPalette();
 // displayed, into a new bitmap; white where no frame could be drawn.
 // Throws Failure(VORN_PLATFORM_ERROR) when the bitmap cannot be made.
 CapturedPicture CaptureFrame(TfrmVornOpenGL &form);
+
+// Writes picture to fileName as Save writes it: a PNG file for a name ending
+// in ".png" in any case, else a BMP file in the display's bit count, through
+// a temporary file renamed over the target. Throws Failure(VORN_FILE_ERROR).
+void SavePicture(const CapturedPicture &picture, const std::wstring &fileName);
 
 // Draws bitmap onto the printer's dc with its top-left corner at (x, y),
 // width by height device pixels: through a bottom-up DIB of 24 bits, rows
