@@ -1,5 +1,6 @@
-// Windows tests: finding a thread's own top-level window of a class. Tests
-// run in parallel, so FindWindowW could return another program's window.
+// Windows tests: finding a thread's own top-level window of a class (tests
+// run in parallel, so FindWindowW could return another program's window),
+// and what a host's own message loop would see next on this thread.
 #pragma once
 
 #include <windows.h>
@@ -28,6 +29,19 @@ inline HWND ThreadWindowOfClass(DWORD thread, const wchar_t *className)
     ThreadWindowSearch search{className, nullptr};
     EnumThreadWindows(thread, MatchThreadWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+// True when the host's loop would now take WM_QUIT with this exit code off
+// the queue (after dispatching whatever comes before it).
+inline bool HostSeesQuit(WPARAM expectedCode)
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT)
+            return message.wParam == expectedCode;
+        DispatchMessageW(&message);
+    }
+    return false;
 }
 
 } // namespace vorn::test

@@ -14,6 +14,8 @@
 
 namespace {
 
+using vorn::test::HostSeesQuit;
+
 using vorn::test::ThreadWindowOfClass;
 
 int TakeError()
@@ -35,18 +37,6 @@ int ErrorOnOtherThread(const std::function<void()> &call)
         code = TakeError();
     }).join();
     return code;
-}
-
-// The WM_QUIT the host's own loop sees next, if any, and its exit code.
-bool HostSeesQuit(WPARAM expectedCode)
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT)
-            return message.wParam == expectedCode;
-        DispatchMessageW(&message);
-    }
-    return false;
 }
 
 class HostThread : public ::testing::Test {

@@ -5,11 +5,15 @@
 
 #include "platform/win32/window_class.h"
 
+#include "support/thread_windows.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 
 namespace {
+
+using vorn::test::HostSeesQuit;
 
 using namespace vorn::platform;
 
@@ -47,18 +51,6 @@ bool OnOtherThread(bool (*query)())
     bool result = false;
     std::thread([&] { result = query(); }).join();
     return result;
-}
-
-// The WM_QUIT the host's own loop would see next, if any.
-bool HostSeesQuit(WPARAM expectedCode)
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT)
-            return message.wParam == expectedCode;
-        DispatchMessageW(&message);
-    }
-    return false;
 }
 
 TEST(GuiThread, EveryThreadUntilTheFirstWindowThenOnlyItsThread)
