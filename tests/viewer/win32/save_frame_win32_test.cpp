@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -49,6 +50,19 @@ class SaveFrame : public ::testing::Test {
     }
     void TearDown() override { CloseViewerQuietly(); }
 
+    // Saves the frame under name in the temporary folder and returns the
+    // file's bytes, the file removed again.
+    std::vector<uint8_t> SaveAndRead(const char *name)
+    {
+        const std::string path = TemporaryPath(name);
+        DeleteFileA(path.c_str());
+        VornSaveFrame(path.c_str());
+        EXPECT_TRUE(TakeErrors().empty());
+        std::vector<uint8_t> bytes = ReadFile(path);
+        DeleteFileA(path.c_str());
+        return bytes;
+    }
+
     RECT client{};
 };
 
@@ -56,11 +70,7 @@ class SaveFrame : public ::testing::Test {
 
 TEST_F(SaveFrame, WritesABmpOfTheClientAreaWithTheFrameRenderedNow)
 {
-    const std::string path = TemporaryPath("vorn_save_frame.bmp");
-    DeleteFileA(path.c_str());
-    VornSaveFrame(path.c_str());
-    EXPECT_TRUE(TakeErrors().empty());
-    const std::vector<uint8_t> bmp = ReadFile(path);
+    const std::vector<uint8_t> bmp = SaveAndRead("vorn_save_frame.bmp");
     ASSERT_GT(bmp.size(), 54u);
     EXPECT_EQ(bmp[0], 'B');
     EXPECT_EQ(bmp[1], 'M');
@@ -79,22 +89,16 @@ TEST_F(SaveFrame, WritesABmpOfTheClientAreaWithTheFrameRenderedNow)
     EXPECT_EQ(bmp[at + 2], 255);
     EXPECT_EQ(bmp[at + 1], 0);
     EXPECT_EQ(bmp[at], 0);
-    DeleteFileA(path.c_str());
 }
 
 TEST_F(SaveFrame, WritesAPngForANameEndingInPngInAnyCase)
 {
-    const std::string path = TemporaryPath("vorn_save_frame.PNG");
-    DeleteFileA(path.c_str());
-    VornSaveFrame(path.c_str());
-    EXPECT_TRUE(TakeErrors().empty());
-    const std::vector<uint8_t> png = ReadFile(path);
+    const std::vector<uint8_t> png = SaveAndRead("vorn_save_frame.PNG");
     ASSERT_GT(png.size(), 24u);
     const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     EXPECT_TRUE(std::equal(signature, signature + 8, png.begin()));
     EXPECT_EQ(Big32(png, 16), static_cast<uint32_t>(client.right)) << "IHDR width";
     EXPECT_EQ(Big32(png, 20), static_cast<uint32_t>(client.bottom)) << "IHDR height";
-    DeleteFileA(path.c_str());
 }
 
 TEST_F(SaveFrame, IsRefusedWithoutANameAndWhileAnObjectIsOpen)

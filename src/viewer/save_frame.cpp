@@ -1,0 +1,24 @@
+// The refusals of VornSaveFrame, in the order the header documents them.
+#include "viewer/save_frame.h"
+
+#include "platform/failure.h"
+#include "scene/scene_settings.h"
+#include "viewer/frame.h"
+#include "viewer/viewer.h"
+#include "vornviewer.h"
+
+namespace vorn {
+
+TfrmVornOpenGL &ViewerToSaveFrom(const char *utf8Path)
+{
+    TfrmVornOpenGL *form = SceneSettings.ViewerForm;
+    if (form == nullptr)
+        throw Failure(VORN_NOTHING_OPEN, "no viewer is open");
+    if (utf8Path == nullptr || *utf8Path == '\0')
+        throw Failure(VORN_INVALID_ARGUMENT, "no file name");
+    if (MakeViewerContextCurrent() && DisplayListOpen())
+        throw Failure(VORN_INVALID_ARGUMENT, "an object is open for recording");
+    return *form;
+}
+
+} // namespace vorn
