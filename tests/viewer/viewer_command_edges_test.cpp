@@ -8,11 +8,13 @@
 #include "vornviewer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -191,4 +193,42 @@ TEST_F(CommandEdges, TheImageCommandsLeaveAnOpenObjectAlone)
     // Once the list is closed the commands work again.
     form->Copy1->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), form->size());
+}
+
+// Chosen through the real menu: a right press with modifiers held opens it
+// (they are ignored), the Setup submenu's entries answer to their
+// mnemonics, and the editor opens only after both menus have closed.
+TEST_F(CommandEdges, TheSetupEntriesAnswerToTheirMnemonicsAfterTheMenuCloses)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers held;
+        const char *editor;
+    } cases[] = {{Qt::Key_C, Qt::ControlModifier, "frmCameraEditor"},
+                 {Qt::Key_B, Qt::ShiftModifier, "frmBackGroundEditor"},
+                 {Qt::Key_L, Qt::AltModifier, "frmLightEditor"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.editor);
+        QTest::mousePress(form, Qt::RightButton, c.held, QPoint(300, 200));
+        ASSERT_TRUE(PumpUntil([&] { return form->PopupMenu1->isVisible(); }));
+        QTest::mouseRelease(form, Qt::RightButton, c.held, QPoint(300, 200));
+        QMenu *menu = form->PopupMenu1;
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(form->Setup1->menuAction()).center());
+        ASSERT_TRUE(PumpUntil([&] { return form->Setup1->isVisible(); }));
+        bool menusClosed = false;
+        QString opened;
+        {
+            ModalScript script({[&](QWidget *editor) {
+                opened = editor->objectName();
+                menusClosed = !form->PopupMenu1->isVisible() && !form->Setup1->isVisible() &&
+                              QApplication::activePopupWidget() == nullptr;
+                Reject(editor);
+            }});
+            QTest::keyClick(form->Setup1, c.key);
+            ASSERT_TRUE(PumpUntil([&] { return script.done() && !opened.isEmpty(); }));
+        }
+        EXPECT_EQ(opened, c.editor);
+        EXPECT_TRUE(menusClosed);
+    }
 }
