@@ -7,6 +7,7 @@
 #include "dialogs/editors.h"
 #include "platform/qt/error_box.h"
 #include "platform/qt/printer.h"
+#include "viewer/command_texts.h"
 #include "viewer/info_text.h"
 #include "viewer/qt/modal_dialog.h"
 #include "vornviewer.h"
@@ -19,37 +20,6 @@
 #include <QSignalBlocker>
 
 namespace vorn {
-namespace {
-
-// The version the header declares and VornGetVersion reports.
-QString AboutText()
-{
-    return QStringLiteral("VornViewer %1.%2.%3\n"
-                          "\n"
-                          "A 3D viewer for host programs: scenes of numbered objects,\n"
-                          "drawn with OpenGL 1.1 and GLU.")
-        .arg(VORNVIEWER_VERSION_MAJOR)
-        .arg(VORNVIEWER_VERSION_MINOR)
-        .arg(VORNVIEWER_VERSION_PATCH);
-}
-
-const char *const HelpText =
-    "Press the right mouse button over the picture to open the menu.\n"
-    "\n"
-    "Redraw: draws the picture again.\n"
-    "Lights: checked, one adjustable light; unchecked, three fixed grey lights.\n"
-    "Save: saves the picture as a BMP file.\n"
-    "Image Info: shows the picture's size and the OpenGL driver.\n"
-    "Setup > Camera: edits the eye point, the focal point, the clipping\n"
-    "    distances and the view angle.\n"
-    "Setup > Background: edits the background colour.\n"
-    "Setup > Light: edits the adjustable light's colour and direction.\n"
-    "Printer Setup: chooses the printer, and under Properties its paper and page.\n"
-    "Print: prints the picture across the width of the page.\n"
-    "Copy: copies the picture to the clipboard.\n"
-    "About: tells what this viewer is.";
-
-} // namespace
 
 void TfrmVornOpenGL::CreatePopupMenu()
 {
@@ -179,12 +149,12 @@ void TfrmVornOpenGL::PrinterSetup1Click()
 
 void TfrmVornOpenGL::About1Click()
 {
-    ShowMessage(*this, AboutText());
+    ShowMessage(*this, QString::fromStdString(AboutText()));
 }
 
 void TfrmVornOpenGL::Help1Click()
 {
-    ShowMessage(*this, QString::fromUtf8(HelpText));
+    ShowMessage(*this, QString::fromStdString(HelpText()));
 }
 
 } // namespace vorn
