@@ -232,3 +232,40 @@ TEST_F(CommandEdges, TheSetupEntriesAnswerToTheirMnemonicsAfterTheMenuCloses)
         EXPECT_TRUE(menusClosed);
     }
 }
+
+// The host's pixel packing and read buffer neither bend the picture nor
+// let the capture write past it, and are the host's again afterwards.
+TEST_F(CommandEdges, TheCaptureTakesNoPackingFromTheHostAndLeavesItsOwn)
+{
+    RecordTopLeftQuad();
+    form->Invalidate();
+    ASSERT_TRUE(PumpUntil([] { return !Near(PixelAt(20, 20), {130, 130, 130}, 10); }));
+    PumpFor(50);
+    const QImage screen = ScreenImage(form->width(), form->height());
+
+    glPixelStorei(GL_PACK_ALIGNMENT, 8);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 4000);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 30);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 7);
+    glReadBuffer(GL_FRONT);
+    form->Copy1->trigger();
+    const std::pair<GLenum, GLint> kept[] = {{GL_PACK_ALIGNMENT, 8},
+                                             {GL_PACK_ROW_LENGTH, 4000},
+                                             {GL_PACK_SKIP_ROWS, 30},
+                                             {GL_PACK_SKIP_PIXELS, 7},
+                                             {GL_READ_BUFFER, GL_FRONT}};
+    for (const auto &[name, value] : kept) {
+        GLint now = -1;
+        glGetIntegerv(name, &now);
+        EXPECT_EQ(now, value) << std::hex << name;
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glReadBuffer(GL_BACK);
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888);
+    ASSERT_EQ(copied.size(), screen.size());
+    EXPECT_TRUE(copied == screen) << "the copied picture differs from the screen";
+}

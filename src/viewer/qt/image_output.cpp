@@ -137,12 +137,20 @@ QImage TfrmVornOpenGL::CaptureFrame()
         throw Failure(VORN_INVALID_ARGUMENT,
                       "The picture cannot be taken while an object is being recorded");
     }
-    GLint packAlignment = 4;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &packAlignment);
+    // Whatever packing and read buffer the host left: a row length or skip
+    // of its own would write the rows past the picture's end. Both are the
+    // host's again afterwards.
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_PACK_ALIGNMENT, 4); // QImage rows are padded to 32 bits as well
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+    GLint readBuffer = GL_BACK;
+    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, picture.width(), picture.height(), GL_RGB, GL_UNSIGNED_BYTE, picture.bits());
-    glPixelStorei(GL_PACK_ALIGNMENT, packAlignment);
+    glReadBuffer(static_cast<GLenum>(readBuffer));
+    glPopClientAttrib();
     if (isExposed())
         SwapFrame();
     return std::move(picture).mirrored(); // GL's rows start at the bottom
