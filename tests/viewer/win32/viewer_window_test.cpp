@@ -185,6 +185,9 @@ class HostWindow {
     HostWindow &operator=(const HostWindow &) = delete;
 
     void Post() { PostMessageW(m_window, Act, 0, 0); }
+    // Runs the action once from a timer message, which a modal loop of the
+    // library dispatches too.
+    void PostLater() { SetTimer(m_window, 1, 100, nullptr); }
     std::function<void()> action;
     int ran = 0;
 
@@ -192,7 +195,9 @@ class HostWindow {
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
         auto *host = reinterpret_cast<HostWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (message == Act && host != nullptr) {
+        if (message == WM_TIMER)
+            KillTimer(window, wParam);
+        if ((message == Act || message == WM_TIMER) && host != nullptr) {
             ++host->ran;
             if (host->action)
                 host->action();
@@ -223,6 +228,15 @@ class ViewerWindow : public ::testing::Test {
 
     HWND viewer = nullptr;
 };
+
+// The host's close finds no viewer any more.
+void ExpectNothingOpen()
+{
+    CloseGLViewPort();
+    const auto errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].code, VORN_NOTHING_OPEN);
+}
 
 std::wstring ClassOf(HWND window)
 {
@@ -509,10 +523,7 @@ TEST_P(ViewerCloses, DestroyTheWindowOnceAndReleaseItsContext)
     EXPECT_FALSE(wglDeleteContext(context)) << "the context was deleted with the viewer";
     EXPECT_EQ(GetObjectUsed(5), 0) << "objects die with the context";
     RefreshView();
-    CloseGLViewPort();
-    const auto errors = TakeErrors();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].code, VORN_NOTHING_OPEN);
+    ExpectNothingOpen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ViewerCloses, testing::ValuesIn(CloseCases), CaseName());
@@ -548,13 +559,59 @@ TEST_P(ViewerClosesDuringAPaint, WaitUntilThePaintHasReturned)
         EXPECT_EQ(watch.Count(WM_DESTROY), 1);
     }
     EXPECT_TRUE(TakeErrors().empty());
-    CloseGLViewPort();
-    const auto errors = TakeErrors();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].code, VORN_NOTHING_OPEN);
+    ExpectNothingOpen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ViewerClosesDuringAPaint, testing::ValuesIn(CloseCases),
+                         CaseName());
+
+// A close that arrives while a modal editor opened from the menu runs its
+// own loop inside the viewer's command handler. The close box does nothing
+// then: the editor has disabled the viewer, as modality does.
+const CloseCase ModalCloseCases[] = {
+    {"WM_CLOSE", [](HWND w) { PostMessageW(w, WM_CLOSE, 0, 0); }},
+    {"CloseGLViewPort", [](HWND) { CloseGLViewPort(); }},
+};
+
+class ViewerClosesDuringAModalEditor : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(ViewerClosesDuringAModalEditor, WaitUntilTheEditorHasClosed)
+{
+    // The command id of the menu's Setup > Camera item.
+    constexpr WPARAM CameraCommand = 5;
+    OpenViewerAndWait();
+    HWND viewer = CurrentViewer();
+    TakeErrors();
+    HostWindow host;
+    bool editorWasOpen = false;
+    bool viewerAliveAfterClose = false;
+    host.action = [&] {
+        HWND editor = FindWindowW(L"TfrmCameraEditor", nullptr);
+        editorWasOpen = editor != nullptr;
+        GetParam().close(viewer);
+        MSG msg;
+        while (PeekMessageW(&msg, viewer, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        viewerAliveAfterClose = IsWindow(viewer) != FALSE;
+        // Closed without storing, as its close box does.
+        PostMessageW(editor, WM_CLOSE, 0, 0);
+    };
+    {
+        MessageWatch watch(viewer);
+        host.PostLater();
+        PostMessageW(viewer, WM_COMMAND, CameraCommand, 0);
+        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(viewer); }, 10000));
+        PumpFor(50);
+        EXPECT_TRUE(editorWasOpen);
+        EXPECT_TRUE(viewerAliveAfterClose) << "the editor's handler was still running";
+        EXPECT_EQ(watch.Count(WM_DESTROY), 1);
+    }
+    EXPECT_EQ(FindWindowW(L"TfrmCameraEditor", nullptr), nullptr);
+    EXPECT_TRUE(TakeErrors().empty());
+    ExpectNothingOpen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ViewerClosesDuringAModalEditor, testing::ValuesIn(ModalCloseCases),
                          CaseName());
 
 // Who opens the list: StartObject, or the host's own glNewList. Either way
