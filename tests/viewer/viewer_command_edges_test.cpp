@@ -90,6 +90,9 @@ TEST_F(CommandEdges, AboutNamesTheVersionTheHeaderDeclares)
     {
         ModalScript script({[&](QWidget *box) {
             EXPECT_EQ(box->objectName(), "VornMessageBox");
+            // Titled with the application's title (here the test program's).
+            EXPECT_EQ(box->windowTitle(), QGuiApplication::applicationDisplayName());
+            EXPECT_FALSE(box->windowTitle().isEmpty());
             text = MessageText(box);
             ClickButton(box, "OK");
         }});
