@@ -5,12 +5,13 @@
 // Implements: creation (window class, caption, styles, the buttons of the
 // shared button table with their tags as control ids, the form's font),
 // the layout on WM_SIZE, the snapping of a drag's frame on WM_SIZING, the
-// shared click handler, closing and destruction,
-// the modeless and the modal show, and the entry points of
-// toolbar/toolbar.h. Limits: the window system's minimum size of a
-// sizeable tool window (SM_CXMINTRACK, 116 pixels wide under Wine) is left
-// as it is, so the narrowest layouts are not reached; the layout then works
-// with the width the window has. No tooltips: every hint is empty.
+// shared click handler, closing and destruction, the modeless and the
+// modal show, and the entry points of toolbar/toolbar.h. Limits: the
+// window system's minimum width of a sizeable tool window (SM_CXMINTRACK,
+// 116 pixels under Wine) is left as it is, so the settled widths below it
+// (41, 74, 107) are not reached; there the layout works with the width the
+// window keeps (three buttons to a row at 116). No tooltips: every hint
+// is empty.
 // System DLLs: user32, gdi32.
 #pragma once
 

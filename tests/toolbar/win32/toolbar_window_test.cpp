@@ -177,6 +177,13 @@ TEST_F(Toolbar, IsCreatedAsDesigned)
         EXPECT_TRUE(buttonStyle & WS_TABSTOP);
         EXPECT_TRUE(buttonStyle & WS_VISIBLE);
         EXPECT_EQ(TextOf(button), L"") << "no caption";
+        // The form's font: "MS Sans Serif", a character height of 11.
+        LOGFONTW font{};
+        ASSERT_NE(GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(button, WM_GETFONT, 0, 0)),
+                             sizeof font, &font),
+                  0);
+        EXPECT_EQ(std::wstring(font.lfFaceName), L"MS Sans Serif");
+        EXPECT_EQ(font.lfHeight, -11);
         EXPECT_EQ(SendMessageW(button, BM_GETIMAGE, IMAGE_BITMAP, 0), 0) << "no picture";
         const SIZE size = OuterSize(button);
         EXPECT_EQ(size.cx, 33);
