@@ -4,7 +4,6 @@
 // the error box and the window stays open.
 #include "viewer/qt/viewer_window.h"
 
-#include "dialogs/editors.h"
 #include "platform/qt/error_box.h"
 #include "platform/qt/printer.h"
 #include "viewer/command_texts.h"
@@ -88,11 +87,6 @@ void TfrmVornOpenGL::FormMouseDown(Qt::MouseButton button, int x, int y)
 
 void TfrmVornOpenGL::FormMouseMove() {}
 
-void TfrmVornOpenGL::Redraw1Click()
-{
-    Invalidate();
-}
-
 void TfrmVornOpenGL::Lights1Click()
 {
     Lights1->setChecked(!Lights1->isChecked());
@@ -103,29 +97,6 @@ void TfrmVornOpenGL::ImageInfo1Click()
 {
     const DriverStrings driver = MakeContextCurrent() ? CurrentDriverStrings() : DriverStrings{};
     ShowMessage(*this, QString::fromStdString(ImageInfoText(width(), height(), driver)));
-}
-
-void TfrmVornOpenGL::CameraClick()
-{
-    ShowCameraEditor();
-    // A new view angle or clipping distance reaches the projection only
-    // here or at a resize; this runs whether the editor was confirmed or not.
-    // FormResize makes this viewer's context current for its GL itself, and
-    // the command's binding restores the current viewer's afterwards.
-    FormResize();
-    Invalidate();
-}
-
-void TfrmVornOpenGL::Light1Click()
-{
-    ShowLightEditor();
-    Invalidate();
-}
-
-void TfrmVornOpenGL::Background1Click()
-{
-    ShowBackgroundEditor();
-    Invalidate();
 }
 
 void TfrmVornOpenGL::PrinterSetup1Click()

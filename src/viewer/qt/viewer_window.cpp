@@ -415,42 +415,14 @@ void TfrmVornOpenGL::CloseAndDestroy()
     delete this;
 }
 
-bool MakeViewerContextCurrent()
-{
-    TfrmVornOpenGL *form = SceneSettings.ViewerForm;
-    return form != nullptr && form->MakeContextCurrent();
-}
-
+// The rest of viewer/viewer.h is shared (viewer_entry_points.cpp); opening
+// differs in that Qt's application must exist before the first window.
 void OpenViewer()
 {
     platform::EnsureApplication();
-    auto *form = new TfrmVornOpenGL();
-    try {
-        form->ShowCentred();
-    } catch (...) {
-        delete form;
-        throw;
-    }
-    SceneSettings.ViewerForm = form;
-}
-
-void RefreshViewer()
-{
-    if (SceneSettings.ViewerWindowHandle != nullptr)
-        SceneSettings.ViewerWindowHandle->Invalidate();
-}
-
-void ViewerListClosed()
-{
-    if (SceneSettings.ViewerForm != nullptr)
-        SceneSettings.ViewerForm->ListClosed();
-}
-
-void CloseViewer()
-{
-    if (SceneSettings.ViewerForm == nullptr)
-        throw Failure(VORN_NOTHING_OPEN, "no viewer is open");
-    SceneSettings.ViewerForm->CloseAndDestroy();
+    auto form = std::make_unique<TfrmVornOpenGL>();
+    form->ShowCentred();
+    SceneSettings.ViewerForm = form.release();
 }
 
 } // namespace vorn

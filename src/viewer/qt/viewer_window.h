@@ -1,6 +1,7 @@
 // The viewer window TfrmVornOpenGL: a top-level QWindow drawing with its own
 // OpenGL context, which stays current on the GUI thread for its whole life.
-// Also the three viewer entry points the exports call.
+// Its opening is the Qt part of viewer/viewer.h; the rest is shared
+// (viewer_entry_points.cpp), as are the commands in redraw_commands.cpp.
 #pragma once
 
 #include "platform/qt/application.h"

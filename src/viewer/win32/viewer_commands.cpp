@@ -9,7 +9,6 @@
 // image_output.cpp. Needs user32.
 #include "viewer/win32/viewer_window.h"
 
-#include "dialogs/editors.h"
 #include "platform/win32/error_box.h"
 #include "platform/win32/printer.h"
 #include "platform/win32/text_box.h"
@@ -109,11 +108,6 @@ bool TfrmVornOpenGL::FormCommand(UINT id)
     return true;
 }
 
-void TfrmVornOpenGL::Redraw1Click()
-{
-    Invalidate();
-}
-
 void TfrmVornOpenGL::Lights1Click()
 {
     CheckMenuItem(PopupMenu1, Lights1,
@@ -127,27 +121,6 @@ void TfrmVornOpenGL::ImageInfo1Click()
     RECT client;
     GetClientRect(m_handle, &client);
     platform::ShowTextBox(m_handle, ImageInfoText(client.right, client.bottom, driver));
-}
-
-void TfrmVornOpenGL::CameraClick()
-{
-    ShowCameraEditor();
-    // A new view angle or clipping distance reaches the projection only
-    // here or at a resize; this runs whether the editor was confirmed or not.
-    FormResize();
-    Invalidate();
-}
-
-void TfrmVornOpenGL::Light1Click()
-{
-    ShowLightEditor();
-    Invalidate();
-}
-
-void TfrmVornOpenGL::Background1Click()
-{
-    ShowBackgroundEditor();
-    Invalidate();
 }
 
 void TfrmVornOpenGL::PrinterSetup1Click()

@@ -1,5 +1,5 @@
 // Creation, painting, resizing, palette handling and destruction of the
-// Win32 viewer window, and the viewer entry points the exports call.
+// Win32 viewer window, and OpenViewer.
 // System DLLs: user32 (windows, painting), gdi32 (pixel format, palette,
 // SwapBuffers), opengl32 (WGL and GL).
 #include "viewer/win32/viewer_window.h"
@@ -534,41 +534,12 @@ void TfrmVornOpenGL::CloseAndDestroy()
     DestroyNow();
 }
 
-bool MakeViewerContextCurrent()
-{
-    TfrmVornOpenGL *form = SceneSettings.ViewerForm;
-    return form != nullptr && form->MakeContextCurrent();
-}
-
+// The rest of viewer/viewer.h is shared (viewer_entry_points.cpp).
 void OpenViewer()
 {
-    auto *form = new TfrmVornOpenGL();
-    try {
-        form->ShowCentred();
-    } catch (...) {
-        delete form;
-        throw;
-    }
-    SceneSettings.ViewerForm = form;
-}
-
-void ViewerListClosed()
-{
-    if (SceneSettings.ViewerForm != nullptr)
-        SceneSettings.ViewerForm->ListClosed();
-}
-
-void RefreshViewer()
-{
-    if (SceneSettings.ViewerWindowHandle != nullptr)
-        SceneSettings.ViewerWindowHandle->Invalidate();
-}
-
-void CloseViewer()
-{
-    if (SceneSettings.ViewerForm == nullptr)
-        throw Failure(VORN_NOTHING_OPEN, "no viewer is open");
-    SceneSettings.ViewerForm->CloseAndDestroy();
+    auto form = std::make_unique<TfrmVornOpenGL>();
+    form->ShowCentred();
+    SceneSettings.ViewerForm = form.release();
 }
 
 } // namespace vorn

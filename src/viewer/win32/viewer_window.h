@@ -4,11 +4,13 @@
 //
 // Implements: creation (window class, title, 648 x 507 outer, centred, cross
 // cursor, white where nothing draws), the pixel format and logical palette,
-// the palette messages, painting, resizing, closing and destruction, and the
-// entry points of viewer/viewer.h. The menu and the commands are members
+// the palette messages, painting, resizing, closing and destruction, and
+// OpenViewer of viewer/viewer.h (its other entry points are shared, in
+// ../viewer_entry_points.cpp). The menu and the commands are members
 // declared here and defined in the other files of this folder:
 //   viewer_commands.cpp - CreatePopupMenu, FormMouseDown, FormCommand and the
-//                         menu handlers;
+//                         menu handlers (Redraw and the Setup editors are
+//                         shared, in ../redraw_commands.cpp);
 //   image_output.cpp    - Copy1Click, Save1Click, Print1Click, CaptureFrame.
 // Limits: one viewer is the current one (ViewerForm); older ones stay usable
 // by the user and make their own context current only while they paint.
