@@ -2,6 +2,7 @@
 // display list is open puts nothing into it and comes back once the list is
 // closed; the host's list base neither hides the objects nor is lost.
 #include "host_support.h"
+#include "identity_matrices.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -26,22 +27,8 @@ void DrawTopLeftQuad()
 {
     glDisable(GL_LIGHTING);
     glColor3ub(255, 255, 0);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glBegin(GL_QUADS);
-    glVertex3d(-1.0, 0.0, 0.0);
-    glVertex3d(0.0, 0.0, 0.0);
-    glVertex3d(0.0, 1.0, 0.0);
-    glVertex3d(-1.0, 1.0, 0.0);
-    glEnd();
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    const gltest::IdentityMatrices identity;
+    gltest::TopLeftQuarterQuad();
 }
 
 GLint Integer(GLenum name)

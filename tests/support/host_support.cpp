@@ -2,6 +2,7 @@
 // the same on both builds; the windows are found and driven by the
 // platform's own file (host_windows_x11.cpp, win32/host_windows.cpp).
 #include "host_support.h"
+#include "identity_matrices.h"
 
 #include <GL/gl.h>
 
@@ -65,20 +66,11 @@ bool Near(const Rgb &a, const Rgb &b, int tolerance)
 // camera; they go into the open object, or execute at once if none is.
 void FillViewport(int r, int g, int b)
 {
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    const gltest::IdentityMatrices identity;
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST); // later objects paint over earlier ones
     glColor3ub(static_cast<GLubyte>(r), static_cast<GLubyte>(g), static_cast<GLubyte>(b));
     glRectd(-1, -1, 1, 1);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
 }
 
 bool FrameWaiter::ShowFrame()

@@ -1,6 +1,8 @@
 // The viewer window fixture, pixel readback and the modal-dialog driver.
 #include "viewer_fixture.h"
 
+#include "support/identity_matrices.h"
+
 #include "platform/qt/application.h"
 #include "scene/scene_settings.h"
 
@@ -96,23 +98,11 @@ QImage ScreenImage(int width, int height)
 void RecordTopLeftQuad()
 {
     glNewList(1, GL_COMPILE);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glNormal3d(0.0, 0.0, 1.0);
-    glBegin(GL_QUADS);
-    glVertex3d(-1.0, 0.0, 0.0);
-    glVertex3d(0.0, 0.0, 0.0);
-    glVertex3d(0.0, 1.0, 0.0);
-    glVertex3d(-1.0, 1.0, 0.0);
-    glEnd();
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    {
+        const gltest::IdentityMatrices identity;
+        glNormal3d(0.0, 0.0, 1.0);
+        gltest::TopLeftQuarterQuad();
+    }
     glEndList();
 }
 
