@@ -255,6 +255,23 @@ std::wstring ClassOf(HWND window)
     return name;
 }
 
+MessageBoxText CloseMessageBoxWithEnter(const wchar_t *title)
+{
+    HWND box = WaitForOwnWindow(L"#32770", title);
+    if (box == nullptr) {
+        ADD_FAILURE() << "no message box";
+        return {};
+    }
+    MessageBoxText text{WindowText(box), WindowText(GetDlgItem(box, 0xFFFF))};
+    if (!FocusWindow(box)) {
+        ADD_FAILURE() << "the message box took no focus";
+        return {};
+    }
+    Press(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    return text;
+}
+
 std::wstring OwnProgramName()
 {
     wchar_t path[MAX_PATH] = {};

@@ -59,6 +59,14 @@ std::wstring ClassOf(HWND window);
 // The executable's name without folder and extension.
 std::wstring OwnProgramName();
 
+// On the input thread: waits for a message box of this process (titled
+// title, when given), reads its caption and text, and closes it with Enter.
+// Fails the test, with both empty, when none appears or it takes no focus.
+struct MessageBoxText {
+    std::wstring title, message;
+};
+MessageBoxText CloseMessageBoxWithEnter(const wchar_t *title = nullptr);
+
 // A child of parent of class className whose text is text (any text when
 // null); null when none.
 HWND FindChild(HWND parent, const wchar_t *className, const wchar_t *text = nullptr);

@@ -104,20 +104,15 @@ TEST_F(CopyCommand, AClipboardHeldByAnotherWindowShowsTheErrorBox)
     HWND holder = CreateWindowExW(0, L"STATIC", L"holder", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
                                   nullptr, nullptr);
     ASSERT_TRUE(OpenClipboard(holder));
-    std::wstring message, title;
+    MessageBoxText box;
     RunWhilePumping([&] {
         PressInMenuFor(CopyItem);
-        HWND box = WaitForOwnWindow(L"#32770");
-        ASSERT_NE(box, nullptr) << "no error box";
-        title = WindowText(box);
-        message = WindowText(GetDlgItem(box, 0xFFFF));
-        ASSERT_TRUE(FocusWindow(box));
-        Press(VK_RETURN);
-        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+        box = CloseMessageBoxWithEnter();
     });
     CloseClipboard();
     DestroyWindow(holder);
-    EXPECT_EQ(title, OwnProgramName());
+    const std::wstring &message = box.message;
+    EXPECT_EQ(box.title, OwnProgramName());
     EXPECT_EQ(message.rfind(L"Cannot open clipboard", 0), 0u)
         << std::string(message.begin(), message.end());
     EXPECT_EQ(message.back(), L'.');

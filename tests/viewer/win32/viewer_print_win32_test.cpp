@@ -37,19 +37,13 @@ class NoPrinter : public ViewerHost {
     // whose message is returned once Enter has closed it.
     std::wstring ErrorBoxOf(MenuIndex item)
     {
-        std::wstring message, firstTitle;
+        MessageBoxText box;
         RunWhilePumping([&] {
             PressInMenuFor(item);
-            HWND box = WaitForOwnWindow(L"#32770");
-            ASSERT_NE(box, nullptr) << "no window";
-            firstTitle = WindowText(box);
-            message = WindowText(GetDlgItem(box, 0xFFFF));
-            ASSERT_TRUE(FocusWindow(box));
-            Press(VK_RETURN);
-            EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+            box = CloseMessageBoxWithEnter();
         });
-        EXPECT_EQ(firstTitle, OwnProgramName()) << "a dialog came before the error box";
-        return message;
+        EXPECT_EQ(box.title, OwnProgramName()) << "a dialog came before the error box";
+        return box.message;
     }
 };
 

@@ -101,12 +101,7 @@ class SaveCommand : public ViewerHost {
             Type(name);
             Press(VK_RETURN);
             WaitUntil([&] { return !IsWindowVisible(dialog); });
-            HWND box = WaitForOwnWindow(L"#32770", OwnProgramName().c_str());
-            ASSERT_NE(box, nullptr) << "no error box";
-            message = WindowText(GetDlgItem(box, 0xFFFF));
-            ASSERT_TRUE(FocusWindow(box));
-            Press(VK_RETURN);
-            EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+            message = CloseMessageBoxWithEnter(OwnProgramName().c_str()).message;
         });
         return message;
     }
