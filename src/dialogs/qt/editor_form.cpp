@@ -20,9 +20,9 @@
 namespace vorn {
 namespace {
 
-QPushButton *MakeButton(const ControlSpec &spec, QWidget *parent)
+QPushButton *MakeButton(const ControlSpec &row, QWidget *parent)
 {
-    auto *button = new QPushButton(QString::fromLatin1(spec.text), parent);
+    auto *button = new QPushButton(QString::fromLatin1(row.text), parent);
     // Qt would make an auto-default button the default when the form shows
     // or the button is focused, and Enter in an edit box would press it.
     // keyPressEvent gives Enter to the focused button instead.
@@ -30,17 +30,17 @@ QPushButton *MakeButton(const ControlSpec &spec, QWidget *parent)
     return button;
 }
 
-QScrollBar *MakeScrollBar(const ControlSpec &spec, QWidget *parent)
+QScrollBar *MakeScrollBar(const ControlSpec &row, QWidget *parent)
 {
-    const bool horizontal = spec.kind == ControlKind::HorizontalScrollBar;
+    const bool horizontal = row.kind == ControlKind::HorizontalScrollBar;
     auto *bar = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, parent);
-    bar->setRange(spec.range.min, spec.range.max);
-    bar->setSingleStep(spec.range.lineStep);
+    bar->setRange(row.range.min, row.range.max);
+    bar->setSingleStep(row.range.lineStep);
     // Qt's page step is both the trough-click step and the thumb's share of
     // the trough; the trough step (1) also gives the smallest thumb, as the
     // table's page size of 0 asks.
-    bar->setPageStep(std::max(spec.range.troughStep, spec.range.pageSize));
-    bar->setValue(spec.range.min);
+    bar->setPageStep(std::max(row.range.troughStep, row.range.pageSize));
+    bar->setValue(row.range.min);
     bar->setFocusPolicy(Qt::StrongFocus);
     // Left and Up move towards the minimum on both orientations.
     if (horizontal)
@@ -49,14 +49,14 @@ QScrollBar *MakeScrollBar(const ControlSpec &spec, QWidget *parent)
 }
 
 // The widget of one table row, placed at its pixel rectangle in parent.
-QWidget *MakeControl(const ControlSpec &spec, QWidget *parent)
+QWidget *MakeControl(const ControlSpec &row, QWidget *parent)
 {
-    const QString text = QString::fromLatin1(spec.text);
-    QRect geometry(spec.left, spec.top, spec.width, spec.height);
+    const QString text = QString::fromLatin1(row.text);
+    QRect geometry(row.left, row.top, row.width, row.height);
     QWidget *widget = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::PushButton:
-        widget = MakeButton(spec, parent);
+        widget = MakeButton(row, parent);
         break;
     case ControlKind::GroupBox:
         widget = new QGroupBox(text, parent);
@@ -75,10 +75,10 @@ QWidget *MakeControl(const ControlSpec &spec, QWidget *parent)
         break;
     case ControlKind::HorizontalScrollBar:
     case ControlKind::VerticalScrollBar:
-        widget = MakeScrollBar(spec, parent);
+        widget = MakeScrollBar(row, parent);
         break;
     }
-    widget->setObjectName(QString::fromLatin1(spec.name));
+    widget->setObjectName(QString::fromLatin1(row.name));
     widget->setGeometry(geometry);
     return widget;
 }
@@ -111,12 +111,12 @@ EditorForm::EditorForm(const FormSpec &table, const EditorBehaviour &behaviour)
     // box exists before the controls inside it.
     QHash<QString, QWidget *> made;
     QWidget *previous = nullptr;
-    for (const ControlSpec *spec : InTabOrder(table)) {
+    for (const ControlSpec *row : InTabOrder(table)) {
         QWidget *parent =
-            spec->parent == nullptr ? this : made.value(QString::fromLatin1(spec->parent));
-        QWidget *widget = MakeControl(*spec, parent);
+            row->parent == nullptr ? this : made.value(QString::fromLatin1(row->parent));
+        QWidget *widget = MakeControl(*row, parent);
         made.insert(widget->objectName(), widget);
-        if (!TakesFocus(spec->kind))
+        if (!TakesFocus(row->kind))
             continue;
         if (previous != nullptr)
             QWidget::setTabOrder(previous, widget);

@@ -126,33 +126,33 @@ void EditorWindow::CreateControls()
     // children were made in; each group box comes before its contents.
     const std::vector<const ControlSpec *> order = InTabOrder(m_table);
     m_controls.reserve(order.size());
-    for (const ControlSpec *spec : order) {
-        const ControlClass kind = ClassOf(spec->kind);
-        const FormPoint at = PositionOnForm(m_table, *spec);
-        const std::wstring text = platform::Utf8ToWide(spec->text);
-        int width = spec->width;
-        if (spec->kind == ControlKind::Label)
+    for (const ControlSpec *row : order) {
+        const ControlClass kind = ClassOf(row->kind);
+        const FormPoint at = PositionOnForm(m_table, *row);
+        const std::wstring text = platform::Utf8ToWide(row->text);
+        int width = row->width;
+        if (row->kind == ControlKind::Label)
             width = std::max(width, CaptionWidth(m_window, m_font, text));
-        const int id = FirstControlId + int(spec - m_table.begin());
+        const int id = FirstControlId + int(row - m_table.begin());
         // The state exists before the window, so a notification the control
         // sends while it is made finds its unchanged text.
-        m_controls.push_back({spec, nullptr, text, spec->range.min, nullptr});
+        m_controls.push_back({row, nullptr, text, row->range.min, nullptr});
         HWND control =
             platform::CheckWin32(CreateWindowExW(kind.exStyle, kind.name, text.c_str(), kind.style,
-                                                 at.left, at.top, width, spec->height, m_window,
+                                                 at.left, at.top, width, row->height, m_window,
                                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                                  platform::LibraryModule(), nullptr),
                                  "CreateWindowExW");
         m_controls.back().window = control;
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
-        if (IsScrollBar(spec->kind)) {
+        if (IsScrollBar(row->kind)) {
             SCROLLINFO info{};
             info.cbSize = sizeof info;
             info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-            info.nMin = spec->range.min;
-            info.nMax = spec->range.max;
-            info.nPage = UINT(spec->range.pageSize);
-            info.nPos = spec->range.min;
+            info.nMin = row->range.min;
+            info.nMax = row->range.max;
+            info.nPage = UINT(row->range.pageSize);
+            info.nPos = row->range.min;
             SetScrollInfo(control, SB_CTL, &info, FALSE);
         }
     }
@@ -198,7 +198,7 @@ int EditorWindow::Position(const char *bar) const
 void EditorWindow::SetPosition(const char *bar, int position)
 {
     ControlState &state = State(bar);
-    position = std::clamp(position, state.spec->range.min, state.spec->range.max);
+    position = std::clamp(position, state.row->range.min, state.row->range.max);
     if (position == state.position)
         return;
     state.position = position;
@@ -289,9 +289,9 @@ LRESULT EditorWindow::Message(UINT message, WPARAM wParam, LPARAM lParam)
 void EditorWindow::Command(WORD id, WORD code, HWND control)
 {
     if (ControlState *state = StateOf(control)) {
-        if (state->spec->kind == ControlKind::PushButton && code == BN_CLICKED)
+        if (state->row->kind == ControlKind::PushButton && code == BN_CLICKED)
             Run(*state);
-        else if (state->spec->kind == ControlKind::Edit && code == EN_CHANGE)
+        else if (state->row->kind == ControlKind::Edit && code == EN_CHANGE)
             EditChanged(*state);
         return;
     }
@@ -304,7 +304,7 @@ void EditorWindow::Command(WORD id, WORD code, HWND control)
     // button and does nothing anywhere else.
     if (id == IDOK) {
         ControlState *focused = StateOf(GetFocus());
-        if (focused != nullptr && focused->spec->kind == ControlKind::PushButton)
+        if (focused != nullptr && focused->row->kind == ControlKind::PushButton)
             Run(*focused);
     }
 }
@@ -312,9 +312,9 @@ void EditorWindow::Command(WORD id, WORD code, HWND control)
 void EditorWindow::Scroll(HWND bar, int request)
 {
     ControlState *state = StateOf(bar);
-    if (state == nullptr || !IsScrollBar(state->spec->kind))
+    if (state == nullptr || !IsScrollBar(state->row->kind))
         return;
-    const ScrollRange &range = state->spec->range;
+    const ScrollRange &range = state->row->range;
     int position = state->position;
     switch (request) {
     case SB_LINEUP:
@@ -349,7 +349,7 @@ void EditorWindow::Scroll(HWND bar, int request)
     default:
         return;
     }
-    SetPosition(state->spec->name, position);
+    SetPosition(state->row->name, position);
 }
 
 void EditorWindow::EditChanged(ControlState &edit)
@@ -380,7 +380,7 @@ void EditorWindow::Run(const ControlState &control)
 EditorWindow::ControlState &EditorWindow::State(const char *name)
 {
     for (ControlState &state : m_controls)
-        if (std::strcmp(state.spec->name, name) == 0)
+        if (std::strcmp(state.row->name, name) == 0)
             return state;
     throw std::logic_error(std::string(m_table.className) + " has no control " + name);
 }

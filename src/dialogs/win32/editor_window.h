@@ -60,7 +60,7 @@ class EditorWindow : public EditorControls {
 
   private:
     struct ControlState {
-        const ControlSpec *spec;
+        const ControlSpec *row;
         HWND window;
         std::wstring text; // an edit box's text when its handler last ran
         int position;      // a scroll bar's position
