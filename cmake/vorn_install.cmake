@@ -45,3 +45,23 @@ if(NOT WIN32)
   set(vorn_pc_rpath " -Wl,-rpath,\${libdir}")
 endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/vornviewer.pc.in ${PROJECT_BINARY_DIR}/vornviewer.pc @ONLY)
+
+# The dynamic loader finds a library newly put into /usr/local/lib (or /usr)
+# only once its cache is refreshed. Refreshed here only for an install as
+# root straight into such a system prefix: a staged install (DESTDIR, a
+# package build) must leave the machine's cache alone, and another prefix
+# is not in the loader's search path anyway.
+if(NOT WIN32)
+  install(CODE [[
+    set(vorn_prefix "${CMAKE_INSTALL_PREFIX}")
+    execute_process(COMMAND id -u OUTPUT_VARIABLE vorn_uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if("$ENV{DESTDIR}" STREQUAL "" AND vorn_uid STREQUAL "0"
+       AND (vorn_prefix STREQUAL "/usr" OR vorn_prefix STREQUAL "/usr/local"))
+      find_program(vorn_ldconfig ldconfig PATHS /sbin /usr/sbin)
+      if(vorn_ldconfig)
+        message(STATUS "Refreshing the loader's cache: ${vorn_ldconfig}")
+        execute_process(COMMAND ${vorn_ldconfig})
+      endif()
+    endif()
+  ]])
+endif()

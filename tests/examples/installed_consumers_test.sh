@@ -66,6 +66,26 @@ host=$!
 "$close_window" "$host"
 wait "$host"
 
+echo "== the README's install into a prefix of one's own, its lines as written"
+marker='<!-- the installed-consumers test runs this block as written -->'
+block="$(awk -v m="$marker" '$0 == m { found = 1; next }
+  found && /^```sh$/ { on = 1; next }
+  on && /^```$/ { exit }
+  on { print }' "$source_dir/README.md")"
+[ -n "$block" ] || { echo "README.md has no block after: $marker"; exit 1; }
+[ "$(printf '%s\n' "$block" | tail -n 1)" = "./host" ] || { echo "the README's block does not end with ./host"; exit 1; }
+mkdir -p "$scratch/readme/home"
+ln -s "$build_dir" "$scratch/readme/build"
+cp "$source_dir/examples/c_host/host.c" "$scratch/readme/host.c"
+# Every line but ./host, which runs until its user closes it; the host must
+# find the library by what the lines built into it, not by LD_LIBRARY_PATH.
+(cd "$scratch/readme" && env -u PKG_CONFIG_PATH -u LD_LIBRARY_PATH HOME="$scratch/readme/home" \
+  bash -euo pipefail -c "$(printf '%s\n' "$block" | sed '$d')") >/dev/null
+(cd "$scratch/readme" && exec env -u LD_LIBRARY_PATH ./host) &
+host=$!
+"$close_window" "$host"
+wait "$host"
+
 echo "== the report generator"
 cc "$source_dir/examples/report_picture/report.c" $(pkg-config --cflags --libs vornviewer) -o "$scratch/report"
 # As on a server: no display at all, headless on request.

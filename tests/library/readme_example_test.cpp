@@ -110,18 +110,14 @@ TEST(ReadmeExample, TheCHostBuildsWithTheReadmesLineAndRunsUntilItsWindowIsClose
     ASSERT_NE(codeEnd, std::string::npos);
     const std::string code =
         section.substr(codeStart + fence.size(), codeEnd - codeStart - fence.size());
-    // The command may be wrapped over lines of the paragraph.
-    std::string prose = section.substr(codeEnd + 3);
-    for (char &c : prose)
-        if (c == '\n')
-            c = ' ';
-    const std::string lead = "Build it with `";
-    const auto lineStart = prose.find(lead);
-    ASSERT_NE(lineStart, std::string::npos) << "no \"Build it with `...`\" after the example";
-    const auto lineEnd = prose.find('`', lineStart + lead.size());
+    // The build command: the first line of the first shell block after it.
+    const std::string shell = "```sh\n";
+    const auto shellStart = section.find(shell, codeEnd + 3);
+    ASSERT_NE(shellStart, std::string::npos) << "no ```sh block after the example";
+    const auto lineStart = shellStart + shell.size();
+    const auto lineEnd = section.find('\n', lineStart);
     ASSERT_NE(lineEnd, std::string::npos);
-    const std::string line =
-        prose.substr(lineStart + lead.size(), lineEnd - lineStart - lead.size());
+    const std::string line = section.substr(lineStart, lineEnd - lineStart);
 
     const fs::path folder = fs::temp_directory_path() / ("vorn-readme-" + std::to_string(getpid()));
     fs::remove_all(folder);

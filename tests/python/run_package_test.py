@@ -1,8 +1,9 @@
 """Runs vornviewer_package_test.py against a library: with the package from
 its source folder and NumPy hidden, or (--venv) installed with pip into a
-fresh virtual environment the way python/README.md tells users to, offline.
+fresh virtual environment the way python/README.md tells users to, offline
+(--bare-venv: into one that sees no system package, NumPy hidden).
 
-Usage: run_package_test.py LIBRARY PACKAGE_FOLDER WORK_FOLDER [--venv]"""
+Usage: run_package_test.py LIBRARY PACKAGE_FOLDER WORK_FOLDER [--venv | --bare-venv]"""
 import os
 import shutil
 import subprocess
@@ -28,8 +29,10 @@ def run(command, **keywords):
     subprocess.run(command, check=True, **keywords)
 
 
-def install(package, work):
-    """A fresh venv in work with the package installed; its interpreter."""
+def install(package, work, bare):
+    """A fresh venv in work with the package installed; its interpreter.
+    The venv never has setuptools or wheel: the package builds with its own
+    backend. bare: a venv that sees none of the system's packages either."""
     source = os.path.join(work, "source")
     venv = os.path.join(work, "venv")
     for folder in (source, venv):
@@ -37,20 +40,32 @@ def install(package, work):
     # pip builds in the folder it installs from: a copy keeps the source clean.
     shutil.copytree(package, source, ignore=shutil.ignore_patterns(
         "build", "*.egg-info", "__pycache__", "libvornviewer.so*", "VornViewer.dll"))
-    run([sys.executable, "-m", "venv", "--system-site-packages", venv])
+    run([sys.executable, "-m", "venv"] + ([] if bare else ["--system-site-packages"]) + [venv])
     environment = dict(os.environ, PIP_DISABLE_PIP_VERSION_CHECK="1", PIP_NO_INPUT="1")
-    run([os.path.join(venv, "bin", "pip"), "install", "--no-build-isolation", "--no-index",
-         "./source"], cwd=work, env=environment)
-    return os.path.join(venv, "bin", "python")
+    pip = os.path.join(venv, "bin", "pip")
+    # ensurepip may have put setuptools into the venv; a system's copy stays
+    # where it is (pip leaves what is outside the venv alone).
+    subprocess.run([pip, "uninstall", "-y", "setuptools", "wheel"], env=environment,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    python = os.path.join(venv, "bin", "python")
+    if bare:
+        for module in ("setuptools", "wheel"):
+            if subprocess.run([python, "-c", "import " + module], stderr=subprocess.DEVNULL).returncode == 0:
+                raise SystemExit("the bare venv still has " + module)
+    run([pip, "install", "--no-build-isolation", "--no-index", "./source"], cwd=work, env=environment)
+    return python
 
 
 def main(library, package, work, *options):
     os.makedirs(work, exist_ok=True)
     environment = dict(os.environ, VORNVIEWER_LIBRARY=os.path.abspath(library))
     test = [os.path.join(HERE, "vornviewer_package_test.py")]
-    if "--venv" in options:
-        interpreter = install(os.path.abspath(package), work)
+    if "--venv" in options or "--bare-venv" in options:
+        bare = "--bare-venv" in options
+        interpreter = install(os.path.abspath(package), work, bare)
         test.append("--installed")
+        if bare:
+            test.append("--without-numpy")
         environment.pop("PYTHONPATH", None)
     else:
         interpreter = sys.executable

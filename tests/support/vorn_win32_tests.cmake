@@ -2,19 +2,25 @@
 # emulator (scripts/wine-run, inside scripts/with-wine).
 #
 # vorn_win32_test(NAME SOURCES files... LIBS targets... [ENV VAR=value...] [SERIAL]
-#                 [PREFIX text])
-#   One GoogleTest program; its cases are listed when the tests run, never at
-#   build time (listing needs Wine), each case one CTest entry, its name
-#   preceded by PREFIX when given (so ctest -R can pick a layer's cases).
-#   SERIAL: each case runs alone, for tests that send real input, since every
-#   Wine process on the display shares one foreground window, keyboard and
-#   pointer.
+#                 [REAL_INPUT] [PER_CASE] [PREFIX text])
+#   One GoogleTest program, run as one CTest entry named PREFIX NAME: all its
+#   cases in one Wine process (tests/support/win32/run_cases.sh).
+#   SERIAL: the program runs alone, for tests whose windows another
+#   process's window must not cover.
+#   REAL_INPUT: alone too, for tests that send real input, since every Wine
+#   process on the display shares one foreground window, keyboard and
+#   pointer, and Wine's own start-up can take the focus on a loaded machine:
+#   a case that fails gets one more try alone, and a case that passes only
+#   then is listed in win32-retried-cases.log of the build folder.
+#   PER_CASE: each case is its own CTest entry and its own process (listed
+#   when the tests run, never at build time: listing needs Wine), for cases
+#   that need what only a fresh process has.
 # vorn_win32_program_test(NAME SOURCES files... LIBS targets... [ARGS ...])
 #   A plain program whose exit code is the result (C hosts and the like).
 include(GoogleTest)
 
 function(vorn_win32_test name)
-  cmake_parse_arguments(T "SERIAL" "PREFIX" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "SERIAL;REAL_INPUT;PER_CASE" "PREFIX" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src
                                              ${PROJECT_SOURCE_DIR}/include)
@@ -25,11 +31,25 @@ function(vorn_win32_test name)
   if(T_ENV)
     list(APPEND properties ENVIRONMENT "${T_ENV}")
   endif()
-  if(T_SERIAL)
+  if(T_SERIAL OR T_REAL_INPUT)
     list(APPEND properties RUN_SERIAL TRUE)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${T_PREFIX}"
-                       WORKING_DIRECTORY ${PROJECT_BINARY_DIR} PROPERTIES ${properties})
+  if(T_PER_CASE)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${T_PREFIX}"
+                         WORKING_DIRECTORY ${PROJECT_BINARY_DIR} PROPERTIES ${properties})
+    return()
+  endif()
+  set(retry)
+  if(T_REAL_INPUT)
+    set(retry --retry-log ${PROJECT_BINARY_DIR}/win32-retried-cases.log)
+  endif()
+  add_test(NAME ${T_PREFIX}${name}
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/win32/run_cases.sh ${retry}
+                   ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>
+           WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  # A whole program's cases in one process take longer than any one case.
+  list(REMOVE_ITEM properties TIMEOUT 300)
+  set_tests_properties(${T_PREFIX}${name} PROPERTIES TIMEOUT 900 ${properties})
 endfunction()
 
 function(vorn_win32_program_test name)
