@@ -50,8 +50,13 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libvornviewer1)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+# The shlibs file and the ldconfig trigger as debhelper writes them (CPack's
+# own would call ldconfig from postinst and postrm instead of the trigger).
+set(control_extra ${PROJECT_BINARY_DIR}/debian/libvornviewer1-control)
+file(MAKE_DIRECTORY ${control_extra})
+file(WRITE ${control_extra}/shlibs "libvornviewer 1 libvornviewer1 (>= ${PROJECT_VERSION})\n")
+file(WRITE ${control_extra}/triggers "activate-noawait ldconfig\n")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${control_extra}/shlibs ${control_extra}/triggers)
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
     "3D viewer window on OpenGL 1.1 and GLU for any host program
 VornViewer gives a host program (C, C++, Python, ...) a viewer window

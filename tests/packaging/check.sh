@@ -31,7 +31,7 @@ cleanup() {
 trap cleanup EXIT
 
 echo "==== the source archive"
-tar -tzf "$dist/vornviewer-$version.tar.gz" | grep -qx "vornviewer-$version/include/vornviewer.h"
+tar -tzf "$dist/vornviewer-$version.tar.gz" | grep -x "vornviewer-$version/include/vornviewer.h" >/dev/null
 
 echo "==== the Debian packages, in a fresh Debian 12 root"
 cache="${FRESH_CACHE:-/var/tmp/fresh-debian}"
