@@ -1,22 +1,5 @@
-# Cross-builds the 32-bit Windows DLL with Debian's mingw-w64. The -posix
-# compilers carry std::thread and std::mutex (winpthreads). Programs built
-# here run under Wine through scripts/wine-run, which CTest uses as emulator.
-set(CMAKE_SYSTEM_NAME Windows)
+# Cross-builds the 32-bit Windows DLL (PE32, i386) with Debian's mingw-w64.
 set(CMAKE_SYSTEM_PROCESSOR i686)
-
 set(VORN_MINGW_TRIPLE i686-w64-mingw32)
-set(CMAKE_C_COMPILER ${VORN_MINGW_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${VORN_MINGW_TRIPLE}-g++-posix)
-set(CMAKE_RC_COMPILER ${VORN_MINGW_TRIPLE}-windres)
-set(CMAKE_OBJDUMP ${VORN_MINGW_TRIPLE}-objdump)
-set(CMAKE_DLLTOOL ${VORN_MINGW_TRIPLE}-dlltool)
-set(CMAKE_OBJCOPY ${VORN_MINGW_TRIPLE}-objcopy)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${VORN_MINGW_TRIPLE})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-get_filename_component(vorn_toolchain_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${vorn_toolchain_root}/scripts/wine-run)
+set(VORN_WINE_ARCH x86)
+include(${CMAKE_CURRENT_LIST_DIR}/toolchain-mingw.cmake)

@@ -6,21 +6,33 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
+#
+# Two components, as the Debian packages split them: runtime (the library
+# and its SONAME link) and dev (everything a host is built with).
 target_include_directories(vornviewer INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 install(TARGETS vornviewer EXPORT VornViewerTargets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/include/vornviewer.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
+          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+install(FILES ${PROJECT_SOURCE_DIR}/include/vornviewer.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+        COMPONENT dev)
+if(WIN32)
+  # The module definition the DLL was linked with: its names and ordinals,
+  # for toolchains that make their own import library from it.
+  get_target_property(vorn_module_definition vornviewer VORN_MODULE_DEFINITION)
+  install(FILES ${vorn_module_definition} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+endif()
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/VornViewer)
-install(EXPORT VornViewerTargets NAMESPACE VornViewer:: DESTINATION ${package_dir})
+install(EXPORT VornViewerTargets NAMESPACE VornViewer:: DESTINATION ${package_dir} COMPONENT dev)
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VornViewerConfig.cmake.in
   ${PROJECT_BINARY_DIR}/VornViewerConfig.cmake INSTALL_DESTINATION ${package_dir})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/VornViewerConfigVersion.cmake
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/VornViewerConfig.cmake
-              ${PROJECT_BINARY_DIR}/VornViewerConfigVersion.cmake DESTINATION ${package_dir})
+              ${PROJECT_BINARY_DIR}/VornViewerConfigVersion.cmake DESTINATION ${package_dir}
+        COMPONENT dev)
 
 if(WIN32)
   set(vorn_pc_library VornViewer)
@@ -35,7 +47,8 @@ set(vorn_pc_libdir "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
 set(vorn_pc_includedir "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
 set(vorn_pc_rpath "")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/vornviewer.pc.in ${PROJECT_BINARY_DIR}/pkgconfig/vornviewer.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/vornviewer.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/vornviewer.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT dev)
 # Uninstalled: the build folder's library and the source's header, found
 # at run time through an rpath, so a host runs from any folder.
 set(vorn_pc_prefix "${PROJECT_BINARY_DIR}")

@@ -44,6 +44,22 @@
  * handler only for its own calls, passing any other connection's break to
  * the handler that was set before, and puts that handler back.
  *
+ * Floating point at load. Loading the library makes the loading thread's
+ * arithmetic non-trapping, so a division by zero yields an infinity and
+ * 0/0 a NaN; other threads keep their own state. Its x87 control word
+ * becomes 0x133F (every exception masked, 64-bit significand, round to
+ * nearest; read back as 0x137F, bit 6 being reserved). On 64-bit Windows,
+ * whose arithmetic runs on SSE, the six exception masks of MXCSR (0x1F80)
+ * are set too; its rounding, flush-to-zero and denormals-are-zero bits and
+ * its flags stay as the host left them. The 32-bit Windows DLL leaves
+ * MXCSR alone, and on Linux every exception is masked (fedisableexcept).
+ *
+ * Windows architectures. VornViewer.dll comes for 32-bit (PE32, x86) and
+ * 64-bit (PE32+, x64) hosts: a process loads only the DLL of its own
+ * architecture. Both export the same names at the same ordinals. On x86
+ * every export is stdcall; x64 has one calling convention, so VORN_CALL
+ * is empty there and no name is decorated.
+ *
  * Unloading. Unloading closes nothing: close the viewer and the toolbar
  * first. Once the library has made a window it stays loaded until the
  * process ends, because the toolkit keeps pointers into it for the rest of
@@ -71,12 +87,16 @@ extern "C" {
 
 /*
  * VORN_CALL: the calling convention of every export and of the error
- * callback: stdcall on Windows (the callee removes its arguments), the
- * platform's C convention elsewhere. The DLL exports its names through its
- * module definition, so nothing needs importing by hand.
+ * callback: stdcall on 32-bit Windows (the callee removes its arguments),
+ * and the platform's one C convention on 64-bit Windows and elsewhere. The
+ * DLL exports its names through its module definition, so nothing needs
+ * importing by hand.
  */
-#if defined(_WIN32)
+#if defined(_WIN32) && !defined(_WIN64)
 #define VORN_CALL __stdcall
+#define VORN_API
+#elif defined(_WIN32)
+#define VORN_CALL
 #define VORN_API
 #elif defined(__GNUC__)
 #define VORN_CALL
@@ -294,9 +314,15 @@ VORN_API void VORN_CALL EndObject(void);
  */
 #if defined(_WIN32) && defined(__GNUC__) && !defined(_WINGDI_) &&                                  \
     !defined(VORNVIEWER_NO_DELETEOBJECT)
-/* Through the import library DeleteObject@4 would be GDI's symbol too:
- * a mingw host's DeleteObject is bound to VornDeleteObject instead. */
+/* Through the import library DeleteObject (DeleteObject@4 on x86) would be
+ * GDI's symbol too: a mingw host's DeleteObject is bound to
+ * VornDeleteObject instead, under that symbol's name on each architecture
+ * (x64 neither decorates nor prefixes an underscore). */
+#if defined(_WIN64)
+VORN_API void VORN_CALL DeleteObject(uint32_t Id) __asm__("VornDeleteObject");
+#else
 VORN_API void VORN_CALL DeleteObject(uint32_t Id) __asm__("_VornDeleteObject@4");
+#endif
 #elif !defined(_WINGDI_) && !defined(VORNVIEWER_NO_DELETEOBJECT)
 VORN_API void VORN_CALL DeleteObject(uint32_t Id);
 #endif
@@ -398,7 +424,9 @@ VORN_API void VORN_CALL DrawPolygon(int32_t Count, uint32_t Mode, const VornPoin
  * relative to the offset (X, Y, Z), with a single normal from its first
  * three corners. The translation is pushed and popped: the modelview
  * matrix is the same afterwards. The corners are passed by value; there is
- * no array to check.
+ * no array to check. (On x64 the compiler passes such a structure as the
+ * address of a copy the caller makes: a host writes the call the same way
+ * on every architecture.)
  */
 VORN_API void VORN_CALL DrawFace3(double X, double Y, double Z, VornFace3 Points, uint32_t Mode);
 VORN_API void VORN_CALL DrawFace4(double X, double Y, double Z, VornFace4 Points, uint32_t Mode);

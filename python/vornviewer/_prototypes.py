@@ -30,7 +30,8 @@ class VornFace4(ctypes.Structure):
     _fields_ = [("P", VornPoint3D * 4)]
 
 
-# The Windows DLL is 32-bit stdcall, its error callback included.
+# The x86 Windows DLL is stdcall, its error callback included (on x64
+# WINFUNCTYPE and CFUNCTYPE are the one convention).
 if os.name == "nt":
     FUNCTION_TYPE = ctypes.WINFUNCTYPE
 else:

@@ -1,6 +1,7 @@
-// The DLL's export table as a host sees it after LoadLibrary: every name at
-// its ordinal, nothing else exported, and each export removing exactly its
-// argument bytes from the stack (checked by a hand-written call thunk).
+// The DLL's export table as a host sees it after LoadLibrary: a PE image of
+// the host's own architecture, every name at its ordinal, nothing else
+// exported, and on x86 each export removing exactly its argument bytes from
+// the stack (checked by a hand-written call thunk; x64 has no such rule).
 #include <windows.h>
 
 #include "library/win32/export_table.h"
@@ -16,8 +17,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-extern "C" uint32_t CallPushingBytes(const void *function, const void *arguments, uint32_t bytes);
 
 namespace {
 
@@ -41,7 +40,7 @@ const IMAGE_EXPORT_DIRECTORY *ExportDirectory(HMODULE module)
 {
     auto *base = reinterpret_cast<const uint8_t *>(module);
     auto *dos = reinterpret_cast<const IMAGE_DOS_HEADER *>(base);
-    auto *nt = reinterpret_cast<const IMAGE_NT_HEADERS32 *>(base + dos->e_lfanew);
+    auto *nt = reinterpret_cast<const IMAGE_NT_HEADERS *>(base + dos->e_lfanew);
     const IMAGE_DATA_DIRECTORY &entry =
         nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
     return reinterpret_cast<const IMAGE_EXPORT_DIRECTORY *>(base + entry.VirtualAddress);
@@ -59,14 +58,24 @@ std::set<std::string> ExportedNames(HMODULE module)
     return result;
 }
 
-TEST(Exports, TheDllIsAPe32ForI386)
+// The image this test program is built as: PE32 for i386, or PE32+ for
+// x86-64. A process loads only a DLL of its own kind.
+#if defined(__x86_64__)
+constexpr WORD kMachine = IMAGE_FILE_MACHINE_AMD64;
+constexpr WORD kOptionalHeaderMagic = IMAGE_NT_OPTIONAL_HDR64_MAGIC;
+#else
+constexpr WORD kMachine = IMAGE_FILE_MACHINE_I386;
+constexpr WORD kOptionalHeaderMagic = IMAGE_NT_OPTIONAL_HDR32_MAGIC;
+#endif
+
+TEST(Exports, TheDllIsAPeImageOfTheHostsArchitecture)
 {
     ASSERT_NE(Library(), nullptr) << "LoadLibraryW failed: " << GetLastError();
     auto *base = reinterpret_cast<const uint8_t *>(Library());
-    auto *nt = reinterpret_cast<const IMAGE_NT_HEADERS32 *>(
+    auto *nt = reinterpret_cast<const IMAGE_NT_HEADERS *>(
         base + reinterpret_cast<const IMAGE_DOS_HEADER *>(base)->e_lfanew);
-    EXPECT_EQ(nt->FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
-    EXPECT_EQ(nt->OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
+    EXPECT_EQ(nt->FileHeader.Machine, kMachine);
+    EXPECT_EQ(nt->OptionalHeader.Magic, kOptionalHeaderMagic);
     EXPECT_TRUE(nt->FileHeader.Characteristics & IMAGE_FILE_DLL);
 }
 
@@ -113,7 +122,10 @@ TEST(Exports, NoDecoratedOrUnderscoredNames)
     }
 }
 
-// ---- argument bytes ----
+// ---- argument bytes (x86 only: x64 has one convention, the caller's) ----
+#if defined(__i386__)
+
+extern "C" uint32_t CallPushingBytes(const void *function, const void *arguments, uint32_t bytes);
 
 uint32_t RemovedBytes(const void *function, uint32_t bytes)
 {
@@ -199,5 +211,7 @@ TEST(ArgumentBytes, EachExportRemovesExactlyItsArgumentBytes)
     while (getError(nullptr) != 0) {
     }
 }
+
+#endif
 
 } // namespace

@@ -1,6 +1,7 @@
 // What loading the DLL does to the loading thread: the x87 control word
-// becomes 0x133F (read back as 0x137F: bit 6 is reserved and reads as 1),
-// so floating-point exceptions never trap; other threads keep their own.
+// becomes 0x133F (read back as 0x137F: bit 6 is reserved and reads as 1)
+// and, on x64, MXCSR masks every exception, so floating-point exceptions
+// never trap; other threads keep their own.
 // And unloading: once it has made a window the DLL stays loaded.
 #include <windows.h>
 
@@ -11,6 +12,10 @@
 #include <cmath>
 #include <cstdint>
 #include <thread>
+
+#if defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
 
 namespace {
 
@@ -42,6 +47,34 @@ TEST(Load, SetsTheLoadingThreadsX87ControlWord)
     EXPECT_TRUE(std::isinf(static_cast<double>(one / zero)));
     EXPECT_TRUE(std::isnan(static_cast<double>(zero / zero)));
 }
+
+#if defined(__x86_64__)
+// x64 arithmetic runs on SSE: loading masks its six exceptions as well and
+// leaves the host's rounding mode and flush-to-zero bit as they were.
+TEST(Load, MasksTheLoadingThreadsSseExceptionsAndKeepsItsRounding)
+{
+    constexpr unsigned int kMasks = 0x1F80;
+    constexpr unsigned int kInvalidAndZeroDivideMasks = 0x0080 | 0x0200;
+    constexpr unsigned int kRoundTowardZero = 0x6000;
+    constexpr unsigned int kFlushToZero = 0x8000;
+    const unsigned int hostState = (kMasks & ~kInvalidAndZeroDivideMasks) | kRoundTowardZero |
+                                   kFlushToZero;
+    ASSERT_EQ(GetModuleHandleW(L"VornViewer.dll"), nullptr) << "loaded before the test";
+    _mm_setcsr(hostState);
+    ASSERT_EQ(_mm_getcsr(), hostState);
+    HMODULE library = LoadLibraryW(L"VornViewer.dll");
+    const unsigned int loaded = _mm_getcsr();
+    volatile double zero = 0.0;
+    volatile double one = 1.0;
+    const double infinity = one / zero;
+    const double notANumber = zero / zero;
+    _mm_setcsr(kMasks);
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(loaded & ~0x3Fu, hostState | kMasks);
+    EXPECT_TRUE(std::isinf(infinity));
+    EXPECT_TRUE(std::isnan(notANumber));
+}
+#endif
 
 uint16_t FreshThreadsControlWord()
 {

@@ -2,7 +2,7 @@
 # Runs every case of one GoogleTest program in a single Wine process: a Wine
 # start costs a second or more, so a case per process made the Windows suite
 # several times slower than its cases are.
-#   run_cases.sh [--retry-log FILE] EMULATOR PROGRAM.exe [ARGS...]
+#   run_cases.sh [--retry-log FILE] PROGRAM.exe EMULATOR [EMULATOR ARGS...]
 # With --retry-log (programs that send real input, whose cases share one
 # keyboard, pointer and foreground window with every Wine process on the
 # display), each case that failed gets one more try alone; a case that then
@@ -15,15 +15,15 @@ if [ "${1:-}" = "--retry-log" ]; then
   retry_log="$2"
   shift 2
 fi
-[ $# -ge 2 ] || { echo "usage: run_cases.sh [--retry-log FILE] EMULATOR PROGRAM.exe [ARGS...]" >&2; exit 2; }
-emulator="$1"
-program="$2"
-shift 2
+[ $# -ge 2 ] || { echo "usage: run_cases.sh [--retry-log FILE] PROGRAM.exe EMULATOR [EMULATOR ARGS...]" >&2; exit 2; }
+program="$1"
+shift
+emulator=("$@")
 
 first="$(mktemp)"
 trap 'rm -f "$first"' EXIT
 # Wine's console ends lines with CR LF.
-bash "$emulator" "$program" --gtest_color=no "$@" 2>&1 | tr -d '\r' | tee "$first"
+"${emulator[@]}" "$program" --gtest_color=no 2>&1 | tr -d '\r' | tee "$first"
 status=${PIPESTATUS[0]}
 [ "$status" -eq 0 ] && exit 0
 
@@ -41,7 +41,7 @@ fi
 result=0
 for name in "${failed[@]}"; do
   echo "run_cases.sh: retrying $name alone"
-  if bash "$emulator" "$program" --gtest_color=no --gtest_filter="$name" "$@"; then
+  if "${emulator[@]}" "$program" --gtest_color=no --gtest_filter="$name"; then
     {
       echo "== retried, passed on the second try: $name ($(basename "$program"))"
       echo "   first failure:"

@@ -14,20 +14,20 @@ vorn_win32_test(text_boxes_win32_test SOURCES text_boxes_win32_test.cpp
   LIBS vorn_win32_viewer_host opengl32 GTest::gtest_main REAL_INPUT)
 vorn_win32_test(viewer_save_win32_test SOURCES viewer_save_win32_test.cpp
   ${PROJECT_SOURCE_DIR}/src/platform/png_encoder.cpp
-  LIBS vorn_win32_viewer_host GTest::gtest_main REAL_INPUT)
+  LIBS vorn_win32_viewer_host GTest::gtest_main REAL_INPUT X64)
 target_include_directories(viewer_save_win32_test PRIVATE ${PROJECT_SOURCE_DIR}/src)
 # Copy, read back by a second program.
 add_executable(clipboard_dib_reader clipboard_dib_reader.cpp)
 target_link_options(clipboard_dib_reader PRIVATE -municode)
 set_target_properties(clipboard_dib_reader PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 vorn_win32_test(viewer_copy_win32_test SOURCES viewer_copy_win32_test.cpp
-  LIBS vorn_win32_viewer_host GTest::gtest_main REAL_INPUT)
+  LIBS vorn_win32_viewer_host GTest::gtest_main REAL_INPUT X64)
 add_dependencies(viewer_copy_win32_test clipboard_dib_reader)
 # Print with no printer: CUPS_SERVER names a server that is not there, so
 # Wine finds no printer whatever the machine has. Never beside the queue test.
 vorn_win32_test(viewer_print_win32_test SOURCES viewer_print_win32_test.cpp
   LIBS vorn_win32_viewer_host winspool GTest::gtest_main REAL_INPUT
-  ENV "CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-print-queue/cups.sock")
+  ENV "CUPS_SERVER=${CMAKE_CURRENT_BINARY_DIR}/no-print-queue/cups.sock" X64)
 
 # Print to the CUPS PDF queue, in a Wine prefix of its own made while the
 # queue runs; the script checks the PDF. Needs root, as scripts/print-queue.
