@@ -24,7 +24,7 @@ namespace vorn {
 
 TfrmAttrToolbar3 *ToolbarOneForm = nullptr;
 
-TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags)
+TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags), m_windowToken(*this)
 {
     setObjectName(QStringLiteral("frmAttrToolbar3"));
     setBackgroundRole(QPalette::Button);

@@ -79,7 +79,7 @@ TfrmVornOpenGL::HandlerScope::~HandlerScope()
         m_form.ScheduleDestruction();
 }
 
-TfrmVornOpenGL::TfrmVornOpenGL()
+TfrmVornOpenGL::TfrmVornOpenGL() : m_windowToken(*this)
 {
     FormCreate();
 }
