@@ -115,6 +115,13 @@ bool HeadlessRequested()
     return value != nullptr && std::string(value) == "1";
 }
 
+void RefuseWithoutUser()
+{
+    if (HeadlessRequested())
+        throw Failure(VORN_PLATFORM_ERROR,
+                      "no user can close this window without a display (VORNVIEWER_HEADLESS=1)");
+}
+
 QApplication *EnsureApplication()
 {
     if (QCoreApplication::instance() == nullptr) {
@@ -151,8 +158,9 @@ void ProcessMessages()
 
 void RunMessageLoop()
 {
-    if (QCoreApplication::instance() == nullptr)
+    if (QCoreApplication::instance() == nullptr || g_openWindows.empty())
         return;
+    RefuseWithoutUser();
     while (!g_openWindows.empty()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

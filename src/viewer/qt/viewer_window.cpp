@@ -420,6 +420,10 @@ void TfrmVornOpenGL::CloseAndDestroy()
 void OpenViewer()
 {
     platform::EnsureApplication();
+    // Headless, only CloseGLViewPort can close a viewer: the current one
+    // goes before another takes its place, so none is ever out of reach.
+    if (platform::HeadlessRequested() && SceneSettings.ViewerForm != nullptr)
+        SceneSettings.ViewerForm->CloseAndDestroy();
     auto form = std::make_unique<TfrmVornOpenGL>();
     form->ShowCentred();
     SceneSettings.ViewerForm = form.release();
