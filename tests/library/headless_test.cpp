@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <GL/gl.h>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -110,4 +112,19 @@ TEST(Headless, WhatWaitsForAUserIsRefusedAndNoWindowIsLeftOutOfReach)
     ASSERT_TRUE(TakeErrors().empty());
     VornRunMessageLoop();
     EXPECT_TRUE(TakeErrors().empty()) << "every viewer and toolbar was closed";
+}
+
+TEST(Headless, AViewAngleSetBeforeTheFirstPaintShowsInTheFirstFrame)
+{
+    OpenGLViewport(0);
+    SetViewAngle(30);
+    const fs::path file =
+        fs::temp_directory_path() / ("vorn-headless-angle-" + std::to_string(getpid()) + ".png");
+    VornSaveFrame(file.c_str());
+    ASSERT_TRUE(TakeErrors().empty());
+    GLdouble projection[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    EXPECT_NEAR(projection[5], 3.7320508, 1e-6) << "cot(15 degrees)";
+    CloseGLViewPort();
+    fs::remove(file);
 }
