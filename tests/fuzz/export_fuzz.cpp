@@ -147,6 +147,17 @@ std::string SavePath()
     return (g_folder / names[Below(std::size(names))]).string();
 }
 
+// A call that reads Count points: a random count and an array for it.
+void PointRun(const std::function<void(int32_t, const VornPoint3D *, int32_t)> &call)
+{
+    bool large = false;
+    const int32_t count = Count(large);
+    std::vector<VornPoint3D> points;
+    const VornPoint3D *address = nullptr;
+    const int32_t high = Points(points, static_cast<int16_t>(static_cast<uint16_t>(count)), address);
+    call(count, address, high);
+}
+
 struct Op {
     const char *name;
     unsigned weight;
@@ -238,34 +249,17 @@ std::vector<Op> Ops()
          }},
         {"DrawPolygon", 20,
          [] {
-             bool large = false;
-             const int32_t count = Count(large);
-             std::vector<VornPoint3D> points;
-             const VornPoint3D *address = nullptr;
-             const int32_t high =
-                 Points(points, static_cast<int16_t>(static_cast<uint16_t>(count)), address);
-             DrawPolygon(count, AnyMode(), address, high);
+             PointRun([](int32_t count, const VornPoint3D *points, int32_t high) {
+                 DrawPolygon(count, AnyMode(), points, high);
+             });
          }},
         {"DrawQuadStrip", 20,
          [] {
-             bool large = false;
-             const int32_t count = Count(large);
-             std::vector<VornPoint3D> points;
-             const VornPoint3D *address = nullptr;
-             const int32_t high =
-                 Points(points, static_cast<int16_t>(static_cast<uint16_t>(count)), address);
-             DrawQuadStrip(count, AnyMode(), address, high);
+             PointRun([](int32_t count, const VornPoint3D *points, int32_t high) {
+                 DrawQuadStrip(count, AnyMode(), points, high);
+             });
          }},
-        {"DrawPolyLine", 20,
-         [] {
-             bool large = false;
-             const int32_t count = Count(large);
-             std::vector<VornPoint3D> points;
-             const VornPoint3D *address = nullptr;
-             const int32_t high =
-                 Points(points, static_cast<int16_t>(static_cast<uint16_t>(count)), address);
-             DrawPolyLine(count, address, high);
-         }},
+        {"DrawPolyLine", 20, [] { PointRun(DrawPolyLine); }},
         {"DrawQuadMesh", 20,
          [] {
              bool large = false;
