@@ -58,9 +58,24 @@ bool OneIn(uint64_t n)
 
 int32_t AnyInt()
 {
-    static const int32_t edges[] = {0,     1,      -1,     2,     3,         4,        7,
-                                    16,    100,    30000,  30001, 32767,     -32768,   65535,
-                                    65541, -65536, 0x10000, std::numeric_limits<int32_t>::max(),
+    static const int32_t edges[] = {0,
+                                    1,
+                                    -1,
+                                    2,
+                                    3,
+                                    4,
+                                    7,
+                                    16,
+                                    100,
+                                    30000,
+                                    30001,
+                                    32767,
+                                    -32768,
+                                    65535,
+                                    65541,
+                                    -65536,
+                                    0x10000,
+                                    std::numeric_limits<int32_t>::max(),
                                     std::numeric_limits<int32_t>::min()};
     if (OneIn(3))
         return static_cast<int32_t>(g_random());
@@ -141,9 +156,9 @@ int32_t Points(std::vector<VornPoint3D> &points, int64_t needed, const VornPoint
 
 std::string SavePath()
 {
-    static const char *const names[] = {"frame.bmp", "frame.png", "frame.PNG", "frame",
-                                        "no such folder/frame.bmp", "folder", "bad\xFF\xFE\x80.bmp",
-                                        "trunc\xE2\x82.png"};
+    static const char *const names[] = {
+        "frame.bmp", "frame.png",           "frame.PNG",        "frame", "no such folder/frame.bmp",
+        "folder",    "bad\xFF\xFE\x80.bmp", "trunc\xE2\x82.png"};
     return (g_folder / names[Below(std::size(names))]).string();
 }
 
@@ -154,7 +169,8 @@ void PointRun(const std::function<void(int32_t, const VornPoint3D *, int32_t)> &
     const int32_t count = Count(large);
     std::vector<VornPoint3D> points;
     const VornPoint3D *address = nullptr;
-    const int32_t high = Points(points, static_cast<int16_t>(static_cast<uint16_t>(count)), address);
+    const int32_t high =
+        Points(points, static_cast<int16_t>(static_cast<uint16_t>(count)), address);
     call(count, address, high);
 }
 
@@ -326,22 +342,20 @@ std::vector<Op> Ops()
         ops.push_back({"VornDialog", 2, [] { VornDialog(); }});
         ops.push_back({"VornRunMessageLoop", 2, [] { VornRunMessageLoop(); }});
     } else {
-        ops.push_back({"user closes the current viewer", 3,
-                       [] {
+        ops.push_back({"user closes the current viewer", 3, [] {
                            if (const unsigned long w = CurrentViewerWindow())
                                SendUserCloseTo(w);
                        }});
         ops.push_back({"user closes every viewer", 1, [] { SendUserClose(kViewerTitle); }});
         ops.push_back({"user closes every toolbar", 1, [] { SendUserClose(kToolbarTitle); }});
-        ops.push_back({"user resizes the current viewer", 3,
-                       [] {
+        ops.push_back({"user resizes the current viewer", 3, [] {
                            if (const unsigned long w = CurrentViewerWindow())
                                ResizeWindowTo(w, 1 + static_cast<int>(Below(900)),
                                               1 + static_cast<int>(Below(700)));
                        }});
         ops.push_back({"window system exposes the viewers", 2, [] { ExposeWindow(kViewerTitle); }});
-        ops.push_back({"user closes everything, VornRunMessageLoop", 1,
-                       UserClosesEverythingAndRunsTheLoop});
+        ops.push_back(
+            {"user closes everything, VornRunMessageLoop", 1, UserClosesEverythingAndRunsTheLoop});
     }
     return ops;
 }
@@ -392,7 +406,8 @@ int main(int argc, char **argv)
     g_random.seed(seed);
     g_folder = fs::temp_directory_path() / ("vorn-fuzz-" + std::to_string(getpid()));
     fs::create_directories(g_folder / "folder");
-    VornSetErrorCallback([](int code, const char *description) { CheckDescription(code, description); });
+    VornSetErrorCallback(
+        [](int code, const char *description) { CheckDescription(code, description); });
 
     const std::vector<Op> ops = Ops();
     unsigned total = 0;
@@ -417,7 +432,8 @@ int main(int argc, char **argv)
         TakeAndCountErrors();
         g_progress = i + 1;
         if ((i + 1) % 50000 == 0)
-            std::fprintf(stderr, "export_fuzz: %llu calls\n", static_cast<unsigned long long>(i + 1));
+            std::fprintf(stderr, "export_fuzz: %llu calls\n",
+                         static_cast<unsigned long long>(i + 1));
     }
 
     // The end of a session: the host closes what it can reach, the user the

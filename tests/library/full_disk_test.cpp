@@ -108,11 +108,12 @@ TEST_P(FullDisk, TheErrorNamesTheSystemsReasonAndTheOldFileStays)
         EXPECT_EQ(entry.path(), file) << "left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Disks, FullDisk,
-    testing::Values(DiskCase{"FullFileSystem", ENOSPC, MountTinyTmpfs},
-                    DiskCase{"FileSizeLimit", EFBIG, LimitFileSize}),
-    [](const testing::TestParamInfo<DiskCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Disks, FullDisk,
+                         testing::Values(DiskCase{"FullFileSystem", ENOSPC, MountTinyTmpfs},
+                                         DiskCase{"FileSizeLimit", EFBIG, LimitFileSize}),
+                         [](const testing::TestParamInfo<DiskCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 

@@ -62,7 +62,8 @@ TEST(HostApplicationEnd, TheLibraryLetsGoOfItsWindowsAndRefusesNewOnesUntilANewA
 
     // Nothing is open any more: the calls that need a viewer or a toolbar
     // say so, the drawing calls do nothing, the pumps return.
-    const fs::path file = fs::temp_directory_path() / ("vorn-app-end-" + std::to_string(getpid()) + ".bmp");
+    const fs::path file =
+        fs::temp_directory_path() / ("vorn-app-end-" + std::to_string(getpid()) + ".bmp");
     VornSaveFrame(file.c_str());
     EXPECT_EQ(OnlyError().code, VORN_NOTHING_OPEN);
     EXPECT_FALSE(fs::exists(file));
