@@ -155,6 +155,72 @@ typedef struct VornFace4 {
 /* The highest object id that the viewer draws. */
 #define VORN_MAX_OBJECT_ID 30000
 
+/* ---- Hosting the viewer ------------------------------------------------- */
+/*
+ * Qt hosts (Linux). A Qt Widgets host must make its QApplication before
+ * the first call that makes a window (OpenGLViewport, VornToolbarOne,
+ * VornDialog): the library joins the application that exists then, and
+ * makes one of its own when there is none; one made by the host after that
+ * would be a second application object in the process, which Qt does not
+ * refuse and which does not work. A host whose application is a
+ * QGuiApplication or a QCoreApplication (no widgets) gets
+ * VORN_PLATFORM_ERROR ("not a QApplication") from each of those calls, and
+ * no window.
+ *
+ * The end of the host's application (Linux). When the host's QApplication
+ * is destroyed while library windows are open (it goes out of scope; in
+ * PyQt6, "del app"), the library destroys them first thing in the
+ * application's destructor, while Qt still works: every viewer with its
+ * context and objects, and every toolbar. From then on nothing of the
+ * library touches Qt: CloseGLViewPort, VornSaveFrame and
+ * VornCloseToolbarOne report VORN_NOTHING_OPEN, the drawing and object
+ * calls do nothing, the pumps return, and OpenGLViewport, VornToolbarOne
+ * and VornDialog report VORN_PLATFORM_ERROR ("the host's Qt application
+ * has ended") until the host makes a new QApplication, which the library
+ * then joins. The application the library makes for a host without one
+ * lives until the process ends.
+ *
+ * Modality. The Setup editors and the viewer's message, save and print
+ * dialogs are modal over every Qt window of the process, the host's
+ * included; they are not modal over the windows of another toolkit in the
+ * same process (a GTK host's windows go on taking input meanwhile).
+ *
+ * The context and reading pixels back. OpenGLViewport makes the new
+ * viewer's context current on the GUI thread. It stays current only until
+ * something else makes another context current: the host's own context or
+ * QOpenGLWidget, or a paint of an older viewer (which makes its own current
+ * and then the current viewer's again). The library makes the current
+ * viewer's context current again at every export that issues GL
+ * (StartObject, EndObject, DeleteObject, GetObjectUsed, ClearAllObjects,
+ * the polygon and quadric primitives, DrawMaterial, VornSaveFrame) and at
+ * every paint; the setters and RefreshView do not. A host that reads the
+ * picture with glReadPixels after GL of its own first calls one of those
+ * exports (GetObjectUsed(0) changes nothing) or makes the context current
+ * itself, and reads after the paint it waited for (pump until then), from
+ * GL_BACK; VornSaveFrame renders and reads the picture itself.
+ *
+ * The picture. What VornSaveFrame, Copy, Save and Print take, and what a
+ * read-back of the viewer's framebuffer holds, is the window's client
+ * area: 648 x 507 on a display without a window manager and in headless
+ * mode; under a window manager the outer size is 648 x 507 and the client
+ * area is smaller by the frame; under Wine the client area is 640 x 480
+ * inside an outer size of 648 x 507. The viewport is the outer size,
+ * anchored at the client area's lower-left corner, so where a frame takes
+ * room the picture is the lower-left part of the projection.
+ *
+ * Headless mode (Linux). With VORNVIEWER_HEADLESS=1 in the environment
+ * before the library makes its application, no display is used: viewers
+ * render into an offscreen buffer of 648 x 507, for VornSaveFrame. No user
+ * can close a window then, so what would wait for one is refused with
+ * VORN_PLATFORM_ERROR ("no user can close this window without a display"):
+ * VornDialog, and VornRunMessageLoop while a library window is open. And
+ * no window is left that only the host could close but can no longer
+ * reach: OpenGLViewport closes the current viewer (as CloseGLViewPort
+ * does) before it opens the new one, and VornToolbarOne closes the toolbar
+ * that VornCloseToolbarOne would close. There is at most one viewer and one
+ * toolbar, and both stay the host's to close.
+ */
+
 /* ---- Host integration --------------------------------------------------- */
 
 /*
@@ -168,7 +234,8 @@ VORN_API void VORN_CALL VornProcessMessages(void);
 /*
  * VornRunMessageLoop: dispatches events, waiting for them, until no window
  * of the library (viewer or toolbar) is open any more; returns at once when
- * none is open. Errors: VORN_WRONG_THREAD.
+ * none is open. Errors: VORN_PLATFORM_ERROR (headless mode with a window
+ * open: no user could ever close it), VORN_WRONG_THREAD.
  */
 VORN_API void VORN_CALL VornRunMessageLoop(void);
 
@@ -215,7 +282,9 @@ VORN_API void VORN_CALL VornGetVersion(int *major, int *minor, int *patch);
  * Reserved: not used.
  * A second call while a viewer is open opens a second window that becomes
  * the current viewer; the older one stays on screen until the user closes
- * it. Errors: VORN_PLATFORM_ERROR (no display; no viewer is left),
+ * it; in headless mode the current viewer is closed first (see "Hosting
+ * the viewer"). Errors: VORN_PLATFORM_ERROR (no display; the host's Qt
+ * application is not a QApplication, or has ended; no viewer is left),
  * VORN_WRONG_THREAD. A context that cannot be made leaves a window that
  * shows no frame.
  */
@@ -242,9 +311,14 @@ VORN_API void VORN_CALL CloseGLViewPort(void);
  * pixels and bytes), or a lossless PNG when the name ends in ".png" (any
  * case). The file is written to a temporary file beside it and renamed over
  * the target, so a failure leaves no half-written file and the old file as
- * it was. Errors: VORN_NOTHING_OPEN (no viewer), VORN_INVALID_ARGUMENT
- * (path NULL or empty, or an object open for recording),
- * VORN_FILE_ERROR (the file cannot be written; the text says why),
+ * it was. The frame's rendering dispatches pending events first, as every
+ * paint does; a close of the viewer waiting there (the window manager's
+ * close box) can destroy it, and the save then writes nothing and reports
+ * VORN_NOTHING_OPEN. Errors: VORN_NOTHING_OPEN (no viewer, or it was
+ * closed meanwhile), VORN_INVALID_ARGUMENT (path NULL, empty or not valid
+ * UTF-8, or an object open for recording; nothing is written),
+ * VORN_FILE_ERROR (the file cannot be written; the text names the file
+ * and gives the system's reason, such as "No space left on device"),
  * VORN_WRONG_THREAD.
  */
 VORN_API void VORN_CALL VornSaveFrame(const char *path);
@@ -255,7 +329,10 @@ VORN_API void VORN_CALL VornSaveFrame(const char *path);
 /*
  * SetViewAngle: the vertical field of view in degrees. It reaches the
  * picture when the projection is next rebuilt: after a resize of the
- * viewer window or the camera editor, not after RefreshView alone.
+ * viewer window or the camera editor, not after RefreshView alone. The
+ * first projection is built when a new window is first laid out, at the
+ * first dispatch of events after OpenGLViewport: an angle set before that
+ * shows in the first frame.
  * Errors: VORN_WRONG_THREAD.
  */
 VORN_API void VORN_CALL SetViewAngle(double Angle);
@@ -498,6 +575,12 @@ VORN_API void VORN_CALL DrawPartialDisk(double X, double Y, double Z, double Ang
  * is 1.0, 255 is 0.51 as a float); the library does not clamp, so 1000
  * gives 2.0 and negative components negative values. Alpha is 1.0;
  * specular, emission and shininess stay at OpenGL's defaults.
+ * 500 is full strength, so lit surfaces saturate under the first lighting
+ * set-up (the "Lights" item checked, as in every new viewer): light 0's
+ * ambient of 1.0 plus OpenGL's global ambient of 0.2 give 1.2 times the
+ * component on every face whatever its orientation, so about 417 and
+ * above show at full intensity everywhere, and only lower values show any
+ * shading from the light's direction.
  * Without an open viewer it changes nothing.
  * Errors: VORN_WRONG_THREAD (nothing is done).
  */
@@ -512,7 +595,8 @@ VORN_API void VORN_CALL DrawMaterial(int32_t Red, int32_t Blue, int32_t Green);
  * as the user resizes the window) modeless, centred on the primary screen,
  * and returns at once; the message loop drives it from then on. It becomes
  * the toolbar that VornCloseToolbarOne closes; an earlier one stays open,
- * out of the host's reach, until the user closes it.
+ * out of the host's reach, until the user closes it (in headless mode the
+ * earlier one is closed first).
  * Value: not used.
  * Errors: VORN_PLATFORM_ERROR (no display, or the window cannot be shown:
  * no toolbar is left, and the one VornCloseToolbarOne closes is the same as
@@ -536,8 +620,8 @@ VORN_API void VORN_CALL VornCloseToolbarOne(void);
  * other windows of the process take no input. The toolbar of
  * VornToolbarOne stays as it is and stays the one VornCloseToolbarOne
  * closes.
- * Errors: VORN_PLATFORM_ERROR (no display, or the window cannot be shown),
- * VORN_WRONG_THREAD.
+ * Errors: VORN_PLATFORM_ERROR (no display, or the window cannot be shown;
+ * in headless mode, always: no user could close it), VORN_WRONG_THREAD.
  */
 VORN_API void VORN_CALL VornDialog(void);
 

@@ -43,7 +43,11 @@ bool DisplayListOpen()
 
 bool RenderFrame(FrameHost &host)
 {
+    const std::weak_ptr<const void> alive = host.Liveness();
     host.ProcessPendingMessages();
+    // Its context went with it: no GL at all, not even the list query.
+    if (alive.expired())
+        return false;
     // Checked after the dispatch, which may run host code that opens a list.
     if (DisplayListOpen())
         return false;

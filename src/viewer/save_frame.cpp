@@ -2,6 +2,7 @@
 #include "viewer/save_frame.h"
 
 #include "platform/failure.h"
+#include "platform/utf8_validity.h"
 #include "scene/scene_settings.h"
 #include "viewer/frame.h"
 #include "viewer/viewer.h"
@@ -16,6 +17,8 @@ TfrmVornOpenGL &ViewerToSaveFrom(const char *utf8Path)
         throw Failure(VORN_NOTHING_OPEN, "no viewer is open");
     if (utf8Path == nullptr || *utf8Path == '\0')
         throw Failure(VORN_INVALID_ARGUMENT, "no file name");
+    if (!platform::IsWellFormedUtf8(utf8Path))
+        throw Failure(VORN_INVALID_ARGUMENT, "the file name is not valid UTF-8");
     if (MakeViewerContextCurrent() && DisplayListOpen())
         throw Failure(VORN_INVALID_ARGUMENT, "an object is open for recording");
     return *form;

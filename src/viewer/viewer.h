@@ -23,9 +23,10 @@ void ViewerListClosed();
 // writes it to utf8Path exactly as the menu's Save does (a BMP file, or a
 // PNG file for a name ending in ".png" in any case), through a temporary
 // file renamed over the target. Throws Failure: VORN_NOTHING_OPEN with no
-// viewer, VORN_INVALID_ARGUMENT for a null or empty path or while a display
-// list is open, VORN_FILE_ERROR with the system's text when the file cannot
-// be written.
+// viewer, or when the frame's own dispatch delivered a close that destroyed
+// it (nothing is written then), VORN_INVALID_ARGUMENT for a null, empty or
+// not UTF-8 path or while a display list is open, VORN_FILE_ERROR with the
+// system's text when the file cannot be written.
 void SaveViewerFrame(const char *utf8Path);
 
 } // namespace vorn

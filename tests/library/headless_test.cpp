@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <GL/gl.h>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -74,4 +76,55 @@ TEST(Headless, RendersAndSavesFramesWithoutADisplay)
     CloseGLViewPort();
     EXPECT_TRUE(TakeErrors().empty());
     fs::remove_all(folder);
+}
+
+// What would wait for a user who cannot exist is refused, and a viewer or
+// toolbar that only the host can close never gives way to another while it
+// stays open: once the host has closed the current ones, nothing is left
+// open (the message loop returns at once, with no error).
+TEST(Headless, WhatWaitsForAUserIsRefusedAndNoWindowIsLeftOutOfReach)
+{
+    const auto refusedWithoutUser = [](const char *call) {
+        const auto errors = TakeErrors();
+        ASSERT_EQ(errors.size(), 1u) << call;
+        EXPECT_EQ(errors[0].code, VORN_PLATFORM_ERROR) << call;
+        EXPECT_NE(errors[0].description.find("no user can close"), std::string::npos)
+            << call << ": " << errors[0].description;
+    };
+    VornDialog();
+    refusedWithoutUser("VornDialog");
+    VornRunMessageLoop();
+    EXPECT_TRUE(TakeErrors().empty()) << "nothing open: it returns at once";
+
+    for (int i = 0; i < 5; ++i) {
+        OpenGLViewport(0);
+        VornToolbarOne(0);
+    }
+    ASSERT_TRUE(TakeErrors().empty());
+    VornRunMessageLoop();
+    refusedWithoutUser("VornRunMessageLoop");
+    VornDialog();
+    refusedWithoutUser("VornDialog with a viewer open");
+
+    CloseGLViewPort();
+    VornCloseToolbarOne();
+    VornProcessMessages();
+    ASSERT_TRUE(TakeErrors().empty());
+    VornRunMessageLoop();
+    EXPECT_TRUE(TakeErrors().empty()) << "every viewer and toolbar was closed";
+}
+
+TEST(Headless, AViewAngleSetBeforeTheFirstPaintShowsInTheFirstFrame)
+{
+    OpenGLViewport(0);
+    SetViewAngle(30);
+    const fs::path file =
+        fs::temp_directory_path() / ("vorn-headless-angle-" + std::to_string(getpid()) + ".png");
+    VornSaveFrame(file.c_str());
+    ASSERT_TRUE(TakeErrors().empty());
+    GLdouble projection[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    EXPECT_NEAR(projection[5], 3.7320508, 1e-6) << "cot(15 degrees)";
+    CloseGLViewPort();
+    fs::remove(file);
 }

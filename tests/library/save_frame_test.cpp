@@ -1,6 +1,7 @@
 // VornSaveFrame through the C interface on real Mesa: the file it writes,
 // BMP or PNG, and each error it reports, with the target left as it was.
 #include "host_support.h"
+#include "x11_windows.h"
 
 #include <QImage>
 
@@ -8,11 +9,13 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace hosttest;
@@ -150,4 +153,56 @@ TEST_F(SaveFrame, ReportsEachErrorAndLeavesTheTargetAsItWas)
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "old");
     for (const auto &entry : fs::directory_iterator(folder))
         EXPECT_TRUE(entry.path() == file || entry.path() == folderTarget) << entry.path();
+}
+
+TEST_F(SaveFrame, APathThatIsNotUtf8IsRefusedAndNothingIsWritten)
+{
+    OpenScene();
+    const std::string file = (folder / "frame\xFF\xFE\x80.bmp").string();
+    VornSaveFrame(file.c_str());
+    const std::vector<Error> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].code, VORN_INVALID_ARGUMENT);
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// The window manager's close of the newest viewer is already waiting when
+// the host saves without pumping: a save's own frame dispatch delivers it,
+// and the destruction it queues runs in the dispatch of a later save (or
+// of the older viewer's paint inside it), under that save. Each save either
+// writes the frame of a viewer still alive, or, once it has gone, touches
+// nothing of it and reports that no viewer is open. The older one stays.
+TEST_F(SaveFrame, AUserCloseDeliveredByTheFramesDispatchEndsTheSavesWithNothingOpen)
+{
+    OpenViewerAndWait();
+    for (int round = 0; round < 5; ++round) {
+        OpenViewerAndWait();
+        const unsigned long newest = CurrentViewerWindow();
+        ASSERT_NE(newest, 0u);
+        ResizeWindowTo(newest, 500, 400);
+        ResizeWindowTo(newest, 600, 450);
+        SendUserCloseTo(newest);
+        // Time for Qt's reader to take the events off its connection; no
+        // pumping, so they wait for the frame's dispatch.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        bool gone = false;
+        for (int save = 0; save < 20 && !gone; ++save) {
+            RefreshView();
+            const fs::path file = folder / ("frame" + std::to_string(save) + ".bmp");
+            VornSaveFrame(file.c_str());
+            const std::vector<Error> errors = TakeErrors();
+            gone = !errors.empty();
+            if (gone) {
+                ASSERT_EQ(errors.size(), 1u);
+                EXPECT_EQ(errors[0].code, VORN_NOTHING_OPEN) << errors[0].description;
+            }
+            EXPECT_EQ(fs::exists(file), !gone) << "round " << round << ", save " << save;
+        }
+        EXPECT_TRUE(gone) << "round " << round << ": the closed viewer outlived 20 saves";
+        EXPECT_EQ(GetObjectUsed(5), 0) << "no viewer is current";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    EXPECT_EQ(SendUserClose("VORN OpenGL Viewer"), 1) << "the first viewer is still open";
+    ASSERT_TRUE(PumpUntil([] { return WindowGeometry("VORN OpenGL Viewer").width == -1; }));
 }

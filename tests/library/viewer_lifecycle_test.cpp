@@ -167,3 +167,15 @@ TEST_F(ViewerLifecycle, ANewViewAngleShowsOnlyAfterAResize)
     EXPECT_EQ(viewport[2], 400);
     EXPECT_EQ(viewport[3], 300);
 }
+
+TEST_F(ViewerLifecycle, AViewAngleSetBeforeTheFirstPaintShowsInTheFirstFrame)
+{
+    // The first projection is built when the window is first laid out,
+    // which comes with the first dispatch, after OpenGLViewport returned.
+    OpenGLViewport(0);
+    SetViewAngle(30);
+    ASSERT_TRUE(PumpUntil([] { return Near(PixelAt(5, 5), {130, 130, 130}); }));
+    GLdouble projection[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    EXPECT_NEAR(projection[5], 3.7320508, 1e-6) << "cot(15 degrees)";
+}

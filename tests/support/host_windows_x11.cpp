@@ -2,8 +2,10 @@
 // the windows of this process (or another), closed as a window manager
 // would, measured, resized, exposed and read back.
 #include "host_support.h"
+#include "x11_windows.h"
 
 #include <GL/gl.h>
+#include <GL/glx.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -89,19 +91,56 @@ int WithTitled(const char *title, int owner, const std::function<void(Display *,
 
 } // namespace
 
+namespace {
+
+void SendDeleteWindow(Display *display, Window window)
+{
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom close = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(close);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+}
+
+// Runs act on a connection of its own, ignoring a window that has gone.
+void WithWindow(Window window, const std::function<void(Display *, Window)> &act)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return;
+    auto *previous = XSetErrorHandler(IgnoreXErrors);
+    act(display, window);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+}
+
+} // namespace
+
 int SendUserClose(const char *title, int owner)
 {
-    return WithTitled(title, owner, [](Display *display, Window window) {
-        const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
-        const Atom close = XInternAtom(display, "WM_DELETE_WINDOW", False);
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = protocols;
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(close);
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display, window, False, NoEventMask, &event);
+    return WithTitled(title, owner, SendDeleteWindow);
+}
+
+unsigned long CurrentViewerWindow()
+{
+    return glXGetCurrentDrawable();
+}
+
+void SendUserCloseTo(unsigned long window)
+{
+    WithWindow(window, SendDeleteWindow);
+}
+
+void ResizeWindowTo(unsigned long window, int width, int height)
+{
+    WithWindow(window, [&](Display *display, Window w) {
+        XResizeWindow(display, w, static_cast<unsigned>(width), static_cast<unsigned>(height));
     });
 }
 

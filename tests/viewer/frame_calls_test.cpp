@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using gltest::Call;
 using gltest::Recorded;
@@ -128,6 +129,27 @@ TEST_F(FrameCalls, WhileAListIsOpenTheFrameIssuesNothingAfterTheDispatch)
                                             {"glGetIntegerv", {GL_LIST_INDEX}}};
         EXPECT_EQ(Recorded().calls, expected) << "opened by the dispatch: " << openedByTheDispatch;
     }
+}
+
+TEST_F(FrameCalls, AHostThatTheDispatchDestroysIsNeitherAskedNorDrawnFor)
+{
+    // A close delivered by the dispatch deletes the window: nothing after
+    // the dispatch may read the host (its check mark) or issue GL.
+    struct ClosedByTheDispatch : RecordingHost {
+        std::unique_ptr<ClosedByTheDispatch> *owner = nullptr;
+        void ProcessPendingMessages() override
+        {
+            RecordingHost::ProcessPendingMessages();
+            owner->reset();
+        }
+    };
+    auto host = std::make_unique<ClosedByTheDispatch>();
+    host->owner = &host;
+    const std::weak_ptr<const void> alive = host->Liveness();
+    EXPECT_FALSE(vorn::RenderFrame(*host));
+    EXPECT_TRUE(alive.expired());
+    const std::vector<Call> expected = {{"<process messages>", {}}};
+    EXPECT_EQ(Recorded().calls, expected);
 }
 
 TEST_F(FrameCalls, TheReplayIgnoresTheHostsListBaseAndRestoresIt)

@@ -10,16 +10,22 @@
 #include <QApplication>
 #include <QThread>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace vorn::platform {
 namespace {
 
-int g_openWindows = 0;
+std::vector<LibraryWindowToken *> g_openWindows;
+// The application the library's windows live in, while it exists.
+QCoreApplication *g_joined = nullptr;
+bool g_joinedIsOurs = false;
+bool g_hostApplicationEnded = false;
 
 // The program's own name, so message boxes carry the host's title.
 std::string HostProgramName()
@@ -71,6 +77,36 @@ QApplication *CreateApplication()
     return app;
 }
 
+void DestroyLibraryWindows()
+{
+    // Each window's destructor takes its token off the list.
+    while (!g_openWindows.empty())
+        delete &g_openWindows.back()->Window();
+}
+
+// A post routine runs first thing in the application's destructor, while
+// all of Qt's windowing still works. QObject::destroyed of the application,
+// or the destruction of a child of it, comes only after Qt has torn down
+// the widgets' native windows and cleared the application instance; and
+// aboutToQuit never comes for an application that is simply deleted.
+void ApplicationEnding()
+{
+    DestroyLibraryWindows();
+    g_hostApplicationEnded = !g_joinedIsOurs;
+    g_joined = nullptr;
+}
+
+void Join(QApplication *app, bool ours)
+{
+    if (g_joined == app)
+        return;
+    g_joined = app;
+    g_joinedIsOurs = ours;
+    g_hostApplicationEnded = false;
+    // Called once and then forgotten by Qt: registered for each application.
+    qAddPostRoutine(ApplicationEnding);
+}
+
 } // namespace
 
 bool HeadlessRequested()
@@ -79,13 +115,28 @@ bool HeadlessRequested()
     return value != nullptr && std::string(value) == "1";
 }
 
+void RefuseWithoutUser()
+{
+    if (HeadlessRequested())
+        throw Failure(VORN_PLATFORM_ERROR,
+                      "no user can close this window without a display (VORNVIEWER_HEADLESS=1)");
+}
+
 QApplication *EnsureApplication()
 {
-    if (QCoreApplication::instance() == nullptr)
-        return CreateApplication();
+    if (QCoreApplication::instance() == nullptr) {
+        if (g_hostApplicationEnded)
+            throw Failure(VORN_PLATFORM_ERROR,
+                          "the host's Qt application has ended; no window can be opened until "
+                          "the host makes a new QApplication");
+        QApplication *app = CreateApplication();
+        Join(app, true);
+        return app;
+    }
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (app == nullptr)
         throw Failure(VORN_PLATFORM_ERROR, "the host's Qt application is not a QApplication");
+    Join(app, false);
     return app;
 }
 
@@ -107,26 +158,27 @@ void ProcessMessages()
 
 void RunMessageLoop()
 {
-    if (QCoreApplication::instance() == nullptr)
+    if (QCoreApplication::instance() == nullptr || g_openWindows.empty())
         return;
-    while (g_openWindows > 0) {
+    RefuseWithoutUser();
+    while (!g_openWindows.empty()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
-LibraryWindowToken::LibraryWindowToken()
+LibraryWindowToken::LibraryWindowToken(QObject &window) : m_window(window)
 {
-    ++g_openWindows;
+    g_openWindows.push_back(this);
 }
 LibraryWindowToken::~LibraryWindowToken()
 {
-    --g_openWindows;
+    g_openWindows.erase(std::find(g_openWindows.begin(), g_openWindows.end(), this));
 }
 
 int OpenLibraryWindowCount()
 {
-    return g_openWindows;
+    return static_cast<int>(g_openWindows.size());
 }
 
 } // namespace vorn::platform

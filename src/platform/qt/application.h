@@ -6,12 +6,20 @@
 #include "platform/message_loop.h"
 
 class QApplication;
+class QObject;
 
 namespace vorn::platform {
 
 // Returns the running QApplication, creating one first when the process has
 // none. Throws Failure(VORN_PLATFORM_ERROR) when there is no display to
-// connect to, or the host's application is not a widgets application.
+// connect to, the host's application is not a widgets application, or the
+// host's application has ended and the host has not made a new one (the
+// library would otherwise make one of its own behind the host's back).
+//
+// The library joins the application it returns: when that application's
+// destructor starts (while Qt's windowing still works), every library
+// window still open is destroyed, with its context; nothing of the library
+// touches Qt after that until an application exists again.
 QApplication *EnsureApplication();
 
 // True when the process asked for rendering without any display:
@@ -19,14 +27,25 @@ QApplication *EnsureApplication();
 // platform and the viewer renders into a pbuffer.
 bool HeadlessRequested();
 
+// In headless mode no user can close a window: the calls that would wait
+// for one (VornDialog, VornRunMessageLoop with a window open) throw
+// Failure(VORN_PLATFORM_ERROR) there instead of waiting forever.
+void RefuseWithoutUser();
+
 // Each top-level window of the library holds one of these for its whole
-// life, so the message loop knows when the last one is gone.
+// life, so the message loop knows when the last one is gone, and the end
+// of the application can destroy the window (through its QObject).
 class LibraryWindowToken {
   public:
-    LibraryWindowToken();
+    explicit LibraryWindowToken(QObject &window);
     ~LibraryWindowToken();
     LibraryWindowToken(const LibraryWindowToken &) = delete;
     LibraryWindowToken &operator=(const LibraryWindowToken &) = delete;
+
+    QObject &Window() const { return m_window; }
+
+  private:
+    QObject &m_window;
 };
 
 int OpenLibraryWindowCount();

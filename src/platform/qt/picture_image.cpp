@@ -26,9 +26,4 @@ Picture PictureOfImage(const QImage &image)
     return picture;
 }
 
-QByteArray ByteArrayOf(const Bytes &bytes)
-{
-    return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
-}
-
 } // namespace vorn::platform

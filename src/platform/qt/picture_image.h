@@ -3,8 +3,6 @@
 
 #include "platform/bmp_encoder.h"
 
-#include <QByteArray>
-
 class QImage;
 
 namespace vorn::platform {
@@ -12,7 +10,5 @@ namespace vorn::platform {
 // An indexed image keeps its colour table and indices; any other image
 // becomes red, green, blue bytes.
 Picture PictureOfImage(const QImage &image);
-
-QByteArray ByteArrayOf(const Bytes &bytes);
 
 } // namespace vorn::platform

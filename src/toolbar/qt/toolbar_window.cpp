@@ -24,7 +24,7 @@ namespace vorn {
 
 TfrmAttrToolbar3 *ToolbarOneForm = nullptr;
 
-TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags)
+TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags), m_windowToken(*this)
 {
     setObjectName(QStringLiteral("frmAttrToolbar3"));
     setBackgroundRole(QPalette::Button);
@@ -292,6 +292,10 @@ void TfrmAttrToolbar3::ShowModal()
 void OpenToolbarOne()
 {
     platform::EnsureApplication();
+    // Headless, only VornCloseToolbarOne can close a toolbar: the one it
+    // closes never gives way to another while it stays open.
+    if (platform::HeadlessRequested() && ToolbarOneForm != nullptr)
+        CloseToolbarOne();
     auto form = std::make_unique<TfrmAttrToolbar3>();
     form->ShowModeless();
     ToolbarOneForm = form.release();
@@ -311,6 +315,7 @@ void CloseToolbarOne()
 
 void RunToolbarDialog()
 {
+    platform::RefuseWithoutUser();
     platform::EnsureApplication();
     auto form = std::make_unique<TfrmAttrToolbar3>();
     form->ShowModal();

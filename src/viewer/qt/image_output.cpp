@@ -8,6 +8,7 @@
 #include "platform/qt/clipboard.h"
 #include "platform/qt/picture_image.h"
 #include "platform/qt/printer.h"
+#include "platform/qt/replace_file.h"
 #include "scene/scene_settings.h"
 #include "viewer/palette.h"
 #include "viewer/print_geometry.h"
@@ -16,12 +17,12 @@
 #include "viewer/qt/viewer_window.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScreen>
 
 #include <GL/gl.h>
@@ -59,19 +60,10 @@ QImage DibImage(const platform::Dib &dib, int width, int height, int bitCount)
     return QImage(bits, width, height, rowSize, QImage::Format_BGR888).mirrored();
 }
 
-void WriteFileReplacing(const QString &fileName, const QByteArray &bytes)
+// The file system's bytes for a name: UTF-8 here.
+std::string NativeName(const QString &fileName)
 {
-    // Written beside the target and renamed over it at the end, so a
-    // failure leaves neither a truncated file nor a half-replaced one.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Failure(VORN_FILE_ERROR, QStringLiteral("Cannot create file \"%1\". %2")
-                                           .arg(fileName, file.errorString())
-                                           .toStdString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw Failure(VORN_FILE_ERROR, QStringLiteral("Cannot write file \"%1\". %2")
-                                           .arg(fileName, file.errorString())
-                                           .toStdString());
+    return QFile::encodeName(fileName).toStdString();
 }
 
 int DisplayDepth(const QScreen *screen)
@@ -93,13 +85,13 @@ void SavePicture(const QImage &picture, const QString &fileName, const QScreen *
         const std::vector<uint8_t> png =
             platform::EncodePng(rgb.width(), rgb.height(), rgb.constBits(),
                                 static_cast<std::size_t>(rgb.bytesPerLine()));
-        WriteFileReplacing(fileName, platform::ByteArrayOf(png));
+        platform::WriteFileReplacing(NativeName(fileName), png);
         return;
     }
     const int bitCount = platform::DibBitCountForDepth(DisplayDepth(screen));
-    WriteFileReplacing(fileName,
-                       platform::ByteArrayOf(platform::EncodeBmp(
-                           platform::PictureOfImage(InBitCount(picture, bitCount)), bitCount)));
+    platform::WriteFileReplacing(
+        NativeName(fileName),
+        platform::EncodeBmp(platform::PictureOfImage(InBitCount(picture, bitCount)), bitCount));
 }
 
 void PrintBitmapStretched(QPainter &painter, int x, int y, int width, int height,
@@ -129,7 +121,14 @@ QImage TfrmVornOpenGL::CaptureFrame()
     // buffer then surely holds it. The viewport is the outer size with its
     // lower-left corner at the client area's, so the client area is the
     // lower-left width x height of the framebuffer.
+    const std::weak_ptr<const void> alive = Liveness();
     if (!RenderFrame(*this)) {
+        // The frame's dispatch delivered a close that destroyed this viewer
+        // (VornSaveFrame runs no handler of the window to hold it back):
+        // nothing of it may be touched from here on.
+        if (alive.expired())
+            throw Failure(VORN_NOTHING_OPEN,
+                          "the viewer was closed while its frame was being rendered");
         // A display list is open, from before the command or from a handler
         // the frame's dispatch ran: the frame, the read buffer and the swap
         // would go into the host's object, and the back buffer would not

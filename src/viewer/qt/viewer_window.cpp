@@ -79,7 +79,7 @@ TfrmVornOpenGL::HandlerScope::~HandlerScope()
         m_form.ScheduleDestruction();
 }
 
-TfrmVornOpenGL::TfrmVornOpenGL()
+TfrmVornOpenGL::TfrmVornOpenGL() : m_windowToken(*this)
 {
     FormCreate();
 }
@@ -420,6 +420,10 @@ void TfrmVornOpenGL::CloseAndDestroy()
 void OpenViewer()
 {
     platform::EnsureApplication();
+    // Headless, only CloseGLViewPort can close a viewer: the current one
+    // goes before another takes its place, so none is ever out of reach.
+    if (platform::HeadlessRequested() && SceneSettings.ViewerForm != nullptr)
+        SceneSettings.ViewerForm->CloseAndDestroy();
     auto form = std::make_unique<TfrmVornOpenGL>();
     form->ShowCentred();
     SceneSettings.ViewerForm = form.release();

@@ -102,6 +102,8 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     // Renders and shows a fresh frame and returns the client area's pixels
     // as displayed, top row first (image_output.cpp). While a display list
     // is open it issues no GL and throws Failure(VORN_INVALID_ARGUMENT).
+    // When the frame's dispatch destroyed the viewer it throws
+    // Failure(VORN_NOTHING_OPEN), having touched nothing of it.
     QImage CaptureFrame();
     // What the next Save proposes: "*.bmp" at first, then the name chosen last.
     QString SaveDialog1FileName = QStringLiteral("*.bmp");
