@@ -24,3 +24,12 @@ if(VORN_SANITIZE)
                   OUTPUT_VARIABLE ubsan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
   set(VORN_SANITIZER_PRELOAD "${asan_runtime}:${ubsan_runtime}")
 endif()
+
+# Python hosts: the interpreter CMake finds, and Debian's own (elsewhere the
+# same one), whose packages (python3-numpy, python3-pyqt6) the tests of
+# hosts written with them need.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(VORN_SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT VORN_SYSTEM_PYTHON3)
+  set(VORN_SYSTEM_PYTHON3 ${Python3_EXECUTABLE})
+endif()
