@@ -50,8 +50,9 @@ mount --bind /dev "$chroot_dir/dev" && mounted+=("$chroot_dir/dev")
 mount --bind /dev/pts "$chroot_dir/dev/pts" && mounted+=("$chroot_dir/dev/pts")
 mount -t tmpfs -o size=1g tmpfs "$chroot_dir/dev/shm" && mounted+=("$chroot_dir/dev/shm")
 check_dir="$chroot_dir/check"
-mkdir -p "$check_dir/examples"
-cp "$dist"/*.deb "$here/debian_root_check.sh" "$here/close_viewer.c" "$check_dir/"
+mkdir -p "$check_dir/examples" "$check_dir/scripts"
+cp "$dist"/*.deb "$here/debian_root_check.sh" "$here/debian_root_hosts.sh" "$here/close_viewer.c" "$check_dir/"
+cp "$root/scripts/with-xvfb" "$root/scripts/require.sh" "$check_dir/scripts/"
 cp -r "$root/examples/c_host" "$root/examples/cpp_host" "$check_dir/examples/"
 chroot "$chroot_dir" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   LANG=C.UTF-8 /bin/bash /check/debian_root_check.sh /check </dev/null
