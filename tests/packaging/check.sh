@@ -8,7 +8,7 @@
 #    (debian_root_check.sh).
 #  - Windows: each zip unpacked alone into an empty folder; the README's
 #    Windows host built with mingw-w64 against the archive's include/ and
-#    lib/, the CMake example through the archive's CMake package, both run
+#    lib/, the CMake example through the archive's CMake package, all run
 #    under Wine (a prefix of the zip's architecture) with the DLL beside them.
 #   tests/packaging/check.sh DIST_DIR
 set -euo pipefail
@@ -50,8 +50,9 @@ mount --bind /dev "$chroot_dir/dev" && mounted+=("$chroot_dir/dev")
 mount --bind /dev/pts "$chroot_dir/dev/pts" && mounted+=("$chroot_dir/dev/pts")
 mount -t tmpfs -o size=1g tmpfs "$chroot_dir/dev/shm" && mounted+=("$chroot_dir/dev/shm")
 check_dir="$chroot_dir/check"
-mkdir -p "$check_dir/examples"
-cp "$dist"/*.deb "$here/debian_root_check.sh" "$here/close_viewer.c" "$check_dir/"
+mkdir -p "$check_dir/examples" "$check_dir/scripts"
+cp "$dist"/*.deb "$here/debian_root_check.sh" "$here/debian_root_hosts.sh" "$here/close_viewer.c" "$check_dir/"
+cp "$root/scripts/with-xvfb" "$root/scripts/require.sh" "$check_dir/scripts/"
 cp -r "$root/examples/c_host" "$root/examples/cpp_host" "$check_dir/examples/"
 chroot "$chroot_dir" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   LANG=C.UTF-8 /bin/bash /check/debian_root_check.sh /check </dev/null
@@ -75,20 +76,35 @@ for bits in 32 64; do
     echo "$name.zip: VornViewer.dll is not stripped"; exit 1
   fi
   hosts="$scratch/hosts-win$bits"
-  mkdir -p "$hosts/c" "$hosts/cpp"
+  mkdir -p "$hosts/c"
   # The README's Windows host line, with the archive's folders.
   "$cc" "$root/examples/c_host/host.c" -I"$pkg/include" -L"$pkg/lib" -lVornViewer -o "$hosts/c/host.exe"
   "$cc" "$root/tests/examples/win32/run_until_closed.c" -municode -o "$hosts/run_until_closed.exe"
-  cmake -S "$root/examples/cpp_host" -B "$hosts/cpp" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" \
-    -DCMAKE_PREFIX_PATH="$pkg" -DCMAKE_EXE_LINKER_FLAGS="-static-libgcc -static-libstdc++ -static" >/dev/null
-  cmake --build "$hosts/cpp" >/dev/null
   cp "$pkg/bin/VornViewer.dll" "$hosts/c/"
-  cp "$pkg/bin/VornViewer.dll" "$hosts/cpp/"
+  # The CMake example through the archive's CMake package, found both ways
+  # README-windows.txt gives: CMAKE_PREFIX_PATH where find_package searches
+  # it as given (natively, or a plain cross setup), VornViewer_DIR under a
+  # toolchain file that keeps package searches in its own root (the
+  # project's, CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY).
+  static="-static-libgcc -static-libstdc++ -static"
+  cmake -S "$root/examples/cpp_host" -B "$hosts/cpp-prefix" -G Ninja -DCMAKE_SYSTEM_NAME=Windows \
+    -DCMAKE_CXX_COMPILER="${cc%-gcc-posix}-g++-posix" -DCMAKE_PREFIX_PATH="$pkg" \
+    -DCMAKE_EXE_LINKER_FLAGS="$static" >/dev/null
+  grep -qx "VornViewer_DIR:PATH=$pkg/lib/cmake/VornViewer" "$hosts/cpp-prefix/CMakeCache.txt" ||
+    { echo "$name.zip: CMAKE_PREFIX_PATH found another VornViewer package"; exit 1; }
+  cmake -S "$root/examples/cpp_host" -B "$hosts/cpp-dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" \
+    -DVornViewer_DIR="$pkg/lib/cmake/VornViewer" -DCMAKE_EXE_LINKER_FLAGS="$static" >/dev/null
+  for cpp in cpp-prefix cpp-dir; do
+    cmake --build "$hosts/$cpp" >/dev/null
+    cp "$pkg/bin/VornViewer.dll" "$hosts/$cpp/"
+  done
   bash "$root/scripts/with-wine" --arch "$arch" bash -c '
     set -euo pipefail
     run() { bash "$0/scripts/wine-run" --arch "$1" "${@:2}"; }
     run "$1" "$2/run_until_closed.exe" "$(winepath -w "$2/c/host.exe")"
-    run "$1" "$2/cpp/cpp_host.exe" --once | tr -d "\r" | grep -qx "VornViewer [0-9.]*"
-    echo "both hosts ran under Wine"' "$root" "$arch" "$hosts"
+    for cpp in cpp-prefix cpp-dir; do
+      run "$1" "$2/$cpp/cpp_host.exe" --once | tr -d "\r" | grep -qx "VornViewer [0-9.]*"
+    done
+    echo "the C host and both CMake builds ran under Wine"' "$root" "$arch" "$hosts"
 done
 echo "==== every package checked"

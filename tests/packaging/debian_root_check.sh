@@ -2,9 +2,10 @@
 # Runs inside a fresh Debian 12 root (tests/packaging/check.sh puts it
 # there): lints the two packages, installs them with apt as a user would,
 # builds the README's C host and the CMake example against the installed
-# files alone, runs both on an Xvfb, and removes the packages again, which
-# must leave none of their files behind.
-#   debian_root_check.sh DIR   (DIR holds the .debs and examples/)
+# files alone and runs both on an Xvfb (debian_root_hosts.sh), and removes
+# the packages again, which must leave none of their files behind.
+#   debian_root_check.sh DIR   (DIR holds the .debs, examples/, scripts/
+#   with with-xvfb, and the two other scripts of this folder)
 set -euo pipefail
 dir="$1"
 cd "$dir"
@@ -23,24 +24,12 @@ dpkg -L libvornviewer1 libvornviewer-dev | sort -u >installed.list
 apt-get install -y -q --no-install-recommends gcc g++ cmake make pkg-config xvfb xauth \
   libx11-dev >/dev/null
 
-Xvfb :7 -screen 0 1280x1024x24 -nolisten tcp >xvfb.log 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=:7
-for _ in $(seq 100); do [ -e /tmp/.X11-unix/X7 ] && break; sleep 0.1; done
-
-echo "== the README's C host (examples/c_host/build.sh), closed by its user"
-sh examples/c_host/build.sh
-cc close_viewer.c -lX11 -o close_viewer
-examples/c_host/host &
-host=$!
-./close_viewer
-wait "$host"
-
-echo "== the CMake example through find_package(VornViewer 1.1)"
-cmake -S examples/cpp_host -B cpp_build >/dev/null
-cmake --build cpp_build >/dev/null
-cpp_build/cpp_host --once | grep -qx "VornViewer [0-9.]*"
+# The project's own private display (scripts/with-xvfb): Xvfb picks a free
+# display itself. The root shares the machine's network namespace and with
+# it the abstract X11 sockets, so a fixed display number can belong to
+# another X server of the machine, which the hosts would then reach and
+# lose when it stops.
+bash scripts/with-xvfb bash debian_root_hosts.sh "$dir"
 
 echo "== dpkg -r libvornviewer-dev libvornviewer1"
 dpkg -r libvornviewer-dev libvornviewer1 >/dev/null
