@@ -41,7 +41,9 @@ const ControlSpec CameraControls[] = {
     {K::GroupBox, "GroupBox3", nullptr, 8, 160, 313, 49, "Clipping Plane", 4, NoRange},
     {K::Label, "Label7", "GroupBox3", 8, 16, 23, 13, "Near", No, NoRange},
     {K::Label, "Label8", "GroupBox3", 168, 16, 15, 13, "Far", No, NoRange},
-    {K::Edit, "Edit7", "GroupBox3", 32, 16, 113, 21, "Edit7", 0, NoRange},
+    // Starts 8 pixels right of the other boxes' edits, so "Near" in the
+    // fonts either build shows (27 pixels wide) clears it.
+    {K::Edit, "Edit7", "GroupBox3", 40, 16, 105, 21, "Edit7", 0, NoRange},
     {K::Edit, "Edit8", "GroupBox3", 192, 16, 113, 21, "Edit8", 1, NoRange},
 };
 

@@ -90,7 +90,7 @@ TEST_F(CameraEditor, HasTheLayoutOfItsControlTable)
                        {"GroupBox3", "QGroupBox", form_, QRect(8, 160, 313, 49), "Clipping Plane"},
                        {"Label7", "QLabel", "GroupBox3", QRect(8, 16, 23, 13), "Near"},
                        {"Label8", "QLabel", "GroupBox3", QRect(168, 16, 15, 13), "Far"},
-                       {"Edit7", "QLineEdit", "GroupBox3", QRect(32, 16, 113, 21), nullptr},
+                       {"Edit7", "QLineEdit", "GroupBox3", QRect(40, 16, 105, 21), nullptr},
                        {"Edit8", "QLineEdit", "GroupBox3", QRect(192, 16, 113, 21), nullptr},
                    });
     EXPECT_EQ(Texts(form), Strings({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",

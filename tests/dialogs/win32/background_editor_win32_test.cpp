@@ -53,6 +53,7 @@ TEST_F(BackgroundEditor, IsBuiltFromItsControlTable)
     HWND window = form.Handle();
     editortest::ExpectBuiltFromTable(window, BackgroundEditorTable);
     editortest::ExpectCaptionAndClientSize(window, L"Background Color", 209, 247);
+    editortest::ExpectLabelsClearOfNeighbours(window, BackgroundEditorTable);
     editortest::ExpectTabOrder(window, BackgroundEditorTable,
                                {"ScrollBar1", "ScrollBar2", "ScrollBar3", "Edit4", "Edit5", "Edit6",
                                 "cmdOK", "cmdCancel", "cmdWhite", "cmdBlack", "cmdGray"});

@@ -69,9 +69,15 @@ TEST_F(CameraEditor, IsBuiltFromItsControlTable)
         EXPECT_TRUE(EqualRect(&rect, &row.rect));
     }
     editortest::ExpectCaptionAndClientSize(window, L"Camera Editor", 326, 249);
+    editortest::ExpectLabelsClearOfNeighbours(window, CameraEditorTable);
     editortest::ExpectTabOrder(window, CameraEditorTable,
                                {"cmdOK", "cmdCancel", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5",
                                 "Edit6", "Edit7", "Edit8", "Edit9", "ScrollBar1"});
+}
+
+TEST_F(CameraEditor, ShowsTheFaceColourInsideItsGroupBoxes)
+{
+    ExpectShownGroupBoxesShowTheFaceColour();
 }
 
 TEST_F(CameraEditor, OpensCentredWithTheDefaultsAndEnterActsOnlyOnTheFocusedButton)

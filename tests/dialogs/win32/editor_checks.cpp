@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace editortest {
@@ -50,6 +52,51 @@ Expected ExpectedFor(vorn::ControlKind kind)
         return {L"ScrollBar", SBS_VERT, SBS_VERT, true};
     }
     return {L"", 0, 0, false};
+}
+
+// The control's window rectangle on the form's client area.
+RECT RectOnForm(HWND form, HWND control)
+{
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT *>(&rect), 2);
+    return rect;
+}
+
+// The size of control's own text in the font it draws with.
+SIZE TextExtent(HWND control)
+{
+    const std::wstring text = TextOf(control);
+    HDC dc = GetDC(control);
+    HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return size;
+}
+
+std::string Describe(const RECT &r)
+{
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+           std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+}
+
+// Where a group box's contents may go: inside its frame, below its caption.
+RECT InsideGroupBox(HWND form, HWND box)
+{
+    RECT inside = RectOnForm(form, box);
+    inside.top += TextExtent(box).cy;
+    InflateRect(&inside, -2, 0);
+    inside.bottom -= 2;
+    return inside;
+}
+
+bool Contains(const RECT &outer, const RECT &inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
 }
 
 } // namespace
@@ -150,6 +197,105 @@ void ExpectTabOrder(HWND form, const vorn::FormSpec &table,
          next = GetNextDlgTabItem(form, next, FALSE))
         walked.push_back(next);
     EXPECT_EQ(walked, expected);
+}
+
+void ExpectLabelsClearOfNeighbours(HWND form, const vorn::FormSpec &table)
+{
+    for (const vorn::ControlSpec &row : table) {
+        SCOPED_TRACE(row.name);
+        HWND control = Item(form, table, row.name);
+        const RECT rect = RectOnForm(form, control);
+        if (row.parent != nullptr) {
+            const RECT inside = InsideGroupBox(form, Item(form, table, row.parent));
+            EXPECT_TRUE(Contains(inside, rect))
+                << Describe(rect) << " leaves its group box's inside " << Describe(inside);
+        }
+        if (row.kind != vorn::ControlKind::Label)
+            continue;
+        // A left-aligned static control draws its text from its top-left corner.
+        const SIZE extent = TextExtent(control);
+        const RECT text{rect.left, rect.top, rect.left + extent.cx, rect.top + extent.cy};
+        EXPECT_TRUE(Contains(rect, text))
+            << "the text " << Describe(text) << " is cut by the label " << Describe(rect);
+        for (const vorn::ControlSpec &other : table) {
+            if (&other == &row || (row.parent != nullptr && std::strcmp(other.name, row.parent) == 0))
+                continue;
+            const RECT neighbour = RectOnForm(form, Item(form, table, other.name));
+            RECT overlap{};
+            EXPECT_FALSE(IntersectRect(&overlap, &text, &neighbour))
+                << "the text " << Describe(text) << " meets " << other.name << " "
+                << Describe(neighbour);
+        }
+    }
+}
+
+void ExpectGroupBoxesShowTheFaceColour(HWND form, const vorn::FormSpec &table)
+{
+    ASSERT_TRUE(RedrawWindow(form, nullptr, nullptr,
+                             RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW));
+    RECT client{};
+    GetClientRect(form, &client);
+    POINT origin{0, 0};
+    ClientToScreen(form, &origin);
+
+    // The client area as the screen shows it, 32 bits a pixel, top row first.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void *bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(bitmap, nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    const auto *pixels = static_cast<const DWORD *>(bits);
+
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const DWORD want = DWORD(GetRValue(face)) << 16 | DWORD(GetGValue(face)) << 8 | GetBValue(face);
+    bool sawBox = false;
+    for (const vorn::ControlSpec &box : table) {
+        if (box.kind != vorn::ControlKind::GroupBox)
+            continue;
+        sawBox = true;
+        SCOPED_TRACE(box.name);
+        RECT inside = InsideGroupBox(form, Item(form, table, box.name));
+        InflateRect(&inside, -2, -2);
+        std::vector<RECT> controls;
+        for (const vorn::ControlSpec &row : table)
+            if (row.parent != nullptr && std::strcmp(row.parent, box.name) == 0) {
+                RECT rect = RectOnForm(form, Item(form, table, row.name));
+                InflateRect(&rect, 2, 2);
+                controls.push_back(rect);
+            }
+        int checked = 0, wrong = 0;
+        std::string first;
+        for (int y = inside.top; y < inside.bottom; ++y)
+            for (int x = inside.left; x < inside.right; ++x) {
+                const POINT p{x, y};
+                if (std::any_of(controls.begin(), controls.end(),
+                                [&](const RECT &r) { return PtInRect(&r, p); }))
+                    continue;
+                ++checked;
+                const DWORD got = pixels[y * client.right + x] & 0xFFFFFF;
+                if (got != want && wrong++ == 0)
+                    first = "(" + std::to_string(x) + "," + std::to_string(y) + ") is " +
+                            std::to_string(got);
+            }
+        EXPECT_GT(checked, 100);
+        EXPECT_EQ(wrong, 0) << wrong << " of " << checked << " points differ from the face colour "
+                            << want << "; the first, " << first;
+    }
+    DeleteObject(bitmap);
+    EXPECT_TRUE(sawBox);
 }
 
 } // namespace editortest

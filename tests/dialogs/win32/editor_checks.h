@@ -35,6 +35,17 @@ void ExpectCaptionAndClientSize(HWND form, const wchar_t *caption, int width, in
 void ExpectTabOrder(HWND form, const vorn::FormSpec &table,
                     std::initializer_list<const char *> names);
 
+// Every label's caption, measured with GetTextExtentPoint32W in the label's
+// own font from the label's top-left corner, lies inside the label and
+// meets no other control; inside a group box, it and every other control
+// lie within the frame and below the box's caption.
+void ExpectLabelsClearOfNeighbours(HWND form, const vorn::FormSpec &table);
+
+// The shown form, repainted: inside each group box, at every point away
+// from the frame, the caption and the controls, the dialog's face colour
+// (COLOR_BTNFACE), as on Windows, where a group box shows the form through.
+void ExpectGroupBoxesShowTheFaceColour(HWND form, const vorn::FormSpec &table);
+
 // An ASCII text as the W functions return it.
 std::wstring Wide(const char *text);
 
@@ -55,6 +66,14 @@ class EditorTest : public ::testing::Test {
         return m_driver.Run(
             ShowEditor, className.c_str(),
             [](HWND form) { return Control(form, Table.firstFocus); }, script);
+    }
+
+    // Shows the editor and checks the face colour inside its group boxes.
+    void ExpectShownGroupBoxesShowTheFaceColour()
+    {
+        ASSERT_TRUE(Show([](wintest::InputSession &input) {
+            ExpectGroupBoxesShowTheFaceColour(input.Window(), Table);
+        }));
     }
 
     wintest::InputDriver m_driver;

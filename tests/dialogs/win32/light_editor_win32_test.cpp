@@ -44,6 +44,7 @@ TEST_F(LightEditor, IsBuiltFromItsControlTable)
     HWND window = form.Handle();
     editortest::ExpectBuiltFromTable(window, LightEditorTable);
     editortest::ExpectCaptionAndClientSize(window, L"Light Editor", 211, 349);
+    editortest::ExpectLabelsClearOfNeighbours(window, LightEditorTable);
     RECT edit3{};
     GetWindowRect(Control(window, "Edit3"), &edit3);
     MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT *>(&edit3), 2);
@@ -53,6 +54,11 @@ TEST_F(LightEditor, IsBuiltFromItsControlTable)
                                {"ScrollBar1", "ScrollBar2", "ScrollBar3", "Edit4", "Edit5", "Edit6",
                                 "cmdOK", "cmdCancel", "Edit1", "Edit2", "Edit3", "cmdWhite",
                                 "cmdBlack", "cmdGray"});
+}
+
+TEST_F(LightEditor, ShowsTheFaceColourInsideItsGroupBoxes)
+{
+    ExpectShownGroupBoxesShowTheFaceColour();
 }
 
 TEST_F(LightEditor, OpensWithTheDefaultsAndOkChangesNothing)
