@@ -55,6 +55,7 @@ TEST_F(BackgroundEditor, HasTheLayoutOfItsControlTable)
     TfrmBackGroundEditor form;
     EXPECT_EQ(form.objectName(), QStringLiteral("frmBackGroundEditor"));
     ExpectFixedDialog(form, QStringLiteral("Background Color"), QSize(209, 247));
+    ExpectLabelsClearOfNeighbours(form);
     const char *f = "frmBackGroundEditor";
     ExpectControls(form, {
                              {"Label4", "QLabel", f, QRect(8, 168, 20, 13), "Red"},

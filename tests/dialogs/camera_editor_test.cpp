@@ -64,6 +64,7 @@ TEST_F(CameraEditor, HasTheLayoutOfItsControlTable)
     TfrmCameraEditor form;
     EXPECT_EQ(form.objectName(), QStringLiteral("frmCameraEditor"));
     ExpectFixedDialog(form, QStringLiteral("Camera Editor"), QSize(326, 249));
+    ExpectLabelsClearOfNeighbours(form);
     const char *form_ = "frmCameraEditor";
     ExpectControls(form,
                    {

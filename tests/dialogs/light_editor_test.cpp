@@ -65,6 +65,7 @@ TEST(LightEditorForm, HasTheLayoutOfItsControlTable)
     TfrmLightEditor form;
     EXPECT_EQ(form.objectName(), QStringLiteral("frmLightEditor"));
     ExpectFixedDialog(form, QStringLiteral("Light Editor"), QSize(211, 349));
+    ExpectLabelsClearOfNeighbours(form);
     const char *f = "frmLightEditor";
     ExpectControls(form, {
                              {"Label4", "QLabel", f, QRect(8, 272, 20, 13), "Red"},

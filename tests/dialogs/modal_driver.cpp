@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -158,16 +160,84 @@ void ExpectControls(QWidget &form, const std::vector<ControlRow> &table)
         EXPECT_STREQ(widget->metaObject()->className(), row.className);
         ASSERT_NE(widget->parentWidget(), nullptr);
         EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(row.parent));
-        if (auto *label = qobject_cast<QLabel *>(widget)) {
-            // Labels size themselves to their caption, never below the table.
-            QRect expected = row.geometry;
-            expected.setWidth(std::max(expected.width(), label->sizeHint().width()));
-            EXPECT_EQ(widget->geometry(), expected);
+        if (qobject_cast<QLabel *>(widget) != nullptr) {
+            // Labels size themselves to their caption, never below the table;
+            // ExpectLabelsClearOfNeighbours checks that the caption fits.
+            EXPECT_EQ(widget->geometry().topLeft(), row.geometry.topLeft());
+            EXPECT_EQ(widget->height(), row.geometry.height());
+            EXPECT_GE(widget->width(), row.geometry.width());
         } else {
             EXPECT_EQ(widget->geometry(), row.geometry);
         }
         if (row.caption != nullptr) {
             EXPECT_EQ(CaptionOf(widget), QString::fromLatin1(row.caption));
+        }
+    }
+}
+
+namespace {
+
+std::string Describe(const QRect &r)
+{
+    return "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
+           std::to_string(r.width()) + "x" + std::to_string(r.height()) + ")";
+}
+
+// A group box's title and contents rectangles, in the box's coordinates,
+// as its style places them.
+QRect GroupBoxPart(const QGroupBox &box, QStyle::SubControl part)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.textAlignment = box.alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return box.style()->subControlRect(QStyle::CC_GroupBox, &option, part, &box);
+}
+
+// A label's text where the label draws it, in its parent's coordinates.
+QRect LabelText(const QLabel &label)
+{
+    const QFontMetrics metrics(label.font());
+    QSize size = metrics.size(Qt::TextSingleLine, label.text());
+    size.setWidth(std::max(size.width(), metrics.boundingRect(label.text()).width()));
+    return QStyle::alignedRect(label.layoutDirection(),
+                               QStyle::visualAlignment(label.layoutDirection(), label.alignment()),
+                               size, label.contentsRect())
+        .translated(label.pos());
+}
+
+} // namespace
+
+void ExpectLabelsClearOfNeighbours(QWidget &form)
+{
+    form.ensurePolished();
+    for (auto *label : form.findChildren<QLabel *>()) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QRect text = LabelText(*label);
+        EXPECT_TRUE(label->geometry().contains(text))
+            << "the text " << Describe(text) << " is cut by the label "
+            << Describe(label->geometry());
+        for (auto *sibling : label->parentWidget()->findChildren<QWidget *>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            if (sibling == label)
+                continue;
+            EXPECT_FALSE(text.intersects(sibling->geometry()))
+                << "the text " << Describe(text) << " meets " << sibling->objectName().toStdString()
+                << " " << Describe(sibling->geometry());
+        }
+    }
+    for (auto *box : form.findChildren<QGroupBox *>()) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QRect title = GroupBoxPart(*box, QStyle::SC_GroupBoxLabel);
+        const QRect inside = GroupBoxPart(*box, QStyle::SC_GroupBoxContents);
+        for (auto *child : box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            SCOPED_TRACE(child->objectName().toStdString());
+            EXPECT_FALSE(title.intersects(child->geometry()))
+                << "the title " << Describe(title) << " meets " << Describe(child->geometry());
+            EXPECT_TRUE(inside.contains(child->geometry()))
+                << Describe(child->geometry()) << " crosses the frame around " << Describe(inside);
         }
     }
 }

@@ -79,6 +79,12 @@ struct ControlRow {
 // Checks every row against the form's controls.
 void ExpectControls(QWidget &form, const std::vector<ControlRow> &table);
 
+// Every label's text, measured with QFontMetrics in the label's own font
+// where its alignment puts it, lies inside the label and meets no sibling;
+// each group box's title meets none of its controls, and they all lie
+// inside the box's frame (its contents rectangle in the box's own style).
+void ExpectLabelsClearOfNeighbours(QWidget &form);
+
 // Checks the form's common settings: title, fixed client size, the small
 // sans font, a dialog border with no minimize or maximize box, modality.
 void ExpectFixedDialog(QDialog &form, const QString &title, QSize client);

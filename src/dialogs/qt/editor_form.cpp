@@ -10,15 +10,43 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QThread>
 
 #include <algorithm>
 
 namespace vorn {
 namespace {
+
+// The style group boxes are drawn in. Qt's Fusion style, Linux's default,
+// puts a box's title above its frame, so the frame line runs lower than the
+// tables assume and crosses their first row of controls (16 pixels down).
+// Qt's Windows style draws the title on the frame's top line, as the
+// tables are laid out for. Null where Qt was built without it.
+QStyle *GroupBoxStyle()
+{
+    // Made once for the application, and gone with it.
+    static QPointer<QStyle> style;
+    if (style.isNull()) {
+        style = QStyleFactory::create(QStringLiteral("Windows"));
+        if (style != nullptr)
+            style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+QGroupBox *MakeGroupBox(const ControlSpec &row, QWidget *parent)
+{
+    auto *box = new QGroupBox(QString::fromLatin1(row.text), parent);
+    if (QStyle *style = GroupBoxStyle())
+        box->setStyle(style);
+    return box;
+}
 
 QPushButton *MakeButton(const ControlSpec &row, QWidget *parent)
 {
@@ -59,14 +87,17 @@ QWidget *MakeControl(const ControlSpec &row, QWidget *parent)
         widget = MakeButton(row, parent);
         break;
     case ControlKind::GroupBox:
-        widget = new QGroupBox(text, parent);
+        widget = MakeGroupBox(row, parent);
         break;
     case ControlKind::Label: {
         auto *label = new QLabel(text, parent);
         // Sized to their text like the toolkit's self-sizing labels: never
         // narrower than the table asks, but wide enough for the caption in
-        // the font at hand.
-        geometry.setWidth(std::max(geometry.width(), label->sizeHint().width()));
+        // the font at hand, the ink of a letter such as Y that reaches past
+        // its advance included.
+        const QFontMetrics metrics(label->font());
+        geometry.setWidth(std::max(
+            {geometry.width(), label->sizeHint().width(), metrics.boundingRect(text).width()}));
         widget = label;
         break;
     }

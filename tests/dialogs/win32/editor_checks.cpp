@@ -218,7 +218,8 @@ void ExpectLabelsClearOfNeighbours(HWND form, const vorn::FormSpec &table)
         EXPECT_TRUE(Contains(rect, text))
             << "the text " << Describe(text) << " is cut by the label " << Describe(rect);
         for (const vorn::ControlSpec &other : table) {
-            if (&other == &row || (row.parent != nullptr && std::strcmp(other.name, row.parent) == 0))
+            if (&other == &row ||
+                (row.parent != nullptr && std::strcmp(other.name, row.parent) == 0))
                 continue;
             const RECT neighbour = RectOnForm(form, Item(form, table, other.name));
             RECT overlap{};
