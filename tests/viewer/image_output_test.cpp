@@ -28,6 +28,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 using namespace viewertest;
@@ -284,6 +285,36 @@ void ExpectOnePageOfThePicture(const QueuedPdf &pdf, vorn::TfrmVornOpenGL *form)
     ExpectNearImage(pdf.firstImage, ScreenImage(form->width(), form->height()), 2);
     ExpectAcrossThePrintableWidth(image, form->frameGeometry());
 }
+
+// While it lives, the print queue's CUPS daemon is stopped, as when the
+// print server goes away; the queue is started afresh (empty) at the end.
+// Needs the queue's folder and scripts/print-queue, which the CTest entry
+// names.
+class PrintServerGone {
+  public:
+    PrintServerGone()
+    {
+        QFile pidFile(Folder() + "/cupsd.pid");
+        if (!pidFile.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no cupsd.pid in " << Folder().toStdString();
+            return;
+        }
+        const qint64 pid = pidFile.readAll().trimmed().toLongLong();
+        Run("kill", {QString::number(pid)});
+        // lpstat -r exits with 0 either way; only its words tell.
+        const bool gone =
+            PumpUntil([] { return Run("lpstat", {"-r"}).contains("not running"); }, 30000);
+        EXPECT_TRUE(gone) << "the CUPS daemon still answers";
+    }
+    ~PrintServerGone()
+    {
+        Run("bash", {qEnvironmentVariable("VORN_PRINT_QUEUE_SCRIPT"), "start", Folder()});
+    }
+    PrintServerGone(const PrintServerGone &) = delete;
+    PrintServerGone &operator=(const PrintServerGone &) = delete;
+
+    static QString Folder() { return qEnvironmentVariable("VORN_PRINT_QUEUE_DIR"); }
+};
 
 } // namespace
 
@@ -614,6 +645,40 @@ TEST_F(Printing, ACancelledPrintStartsNoJob)
     }
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(printer.printerState(), QPrinter::Idle);
+}
+
+TEST_F(Printing, APrintServerThatGoesAwayDuringTheDialogShowsTheErrorBox)
+{
+    if (PrintQueue().isEmpty())
+        GTEST_SKIP() << "needs the print queue of scripts/print-queue";
+    const QStringList filesBefore = QueueOutputFiles();
+    QString error;
+    bool noPdf = false;
+    {
+        std::unique_ptr<PrintServerGone> gone;
+        {
+            ModalScript script({[&](QWidget *dialog) {
+                                    gone = std::make_unique<PrintServerGone>();
+                                    ClickButton(dialog, "Print");
+                                },
+                                [&](QWidget *box) {
+                                    EXPECT_EQ(box->objectName(), "VornErrorBox");
+                                    error = MessageText(box);
+                                    ClickButton(box, "OK");
+                                }});
+            form->Print1->trigger();
+            EXPECT_TRUE(script.done());
+        }
+        // The job is lost at once: nothing is queued to write it later.
+        noPdf = QueueOutputFiles() == filesBefore;
+    }
+    EXPECT_TRUE(noPdf);
+    EXPECT_TRUE(
+        error.startsWith("The print job did not reach the printer \"" + PrintQueue() + "\": "))
+        << error.toStdString();
+    EXPECT_TRUE(form->isVisible());
+    // The queue, back, takes the next job.
+    ExpectOnePageOfThePicture(PrintThroughTheQueue(form), form);
 }
 
 TEST_F(ImageOutput, CopyOffersTheClientAreaToThisAndOtherPrograms)

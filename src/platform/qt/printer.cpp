@@ -8,10 +8,16 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <dlfcn.h>
+
 namespace vorn::platform {
 namespace {
 
 QPrinter *TheCurrentPrinter = nullptr;
+
+// CUPS's status codes below this one report success (RFC 8011, 4.1.6.1:
+// 0x0000 to 0x00FF); client and server errors start at 0x0400.
+constexpr int FirstCupsErrorStatus = 0x0400;
 
 void DestroyPrinter()
 {
@@ -65,6 +71,30 @@ void ProposeChosenPrinter(QPrintDialog &dialog, bool printsToFile)
         }
     };
     dialog.installEventFilter(new OnShow(&dialog));
+}
+
+std::string LostPrintJobReason()
+{
+    QPrinter &printer = Printer();
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty())
+        return {};
+    // Only the copy of libcups already in the process knows the answer: one
+    // that Qt has not loaded sent no job.
+    void *cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (cups == nullptr)
+        return {};
+    using LastError = int (*)();
+    using LastErrorString = const char *(*)();
+    const auto lastError = reinterpret_cast<LastError>(dlsym(cups, "cupsLastError"));
+    const auto lastErrorString =
+        reinterpret_cast<LastErrorString>(dlsym(cups, "cupsLastErrorString"));
+    std::string reason;
+    if (lastError != nullptr && lastError() >= FirstCupsErrorStatus) {
+        const char *text = lastErrorString != nullptr ? lastErrorString() : nullptr;
+        reason = text != nullptr && *text != '\0' ? text : "the print server refused the job";
+    }
+    dlclose(cups);
+    return reason;
 }
 
 } // namespace vorn::platform

@@ -4,6 +4,8 @@
 
 #include <QAbstractPrintDialog>
 
+#include <string>
+
 class QPrintDialog;
 class QPrinter;
 
@@ -27,5 +29,12 @@ QAbstractPrintDialog::PrintDialogOptions PrintDialogOptions();
 // it already switches the printer to the queue it proposes).
 bool PrintsToFile();
 void ProposeChosenPrinter(QPrintDialog &dialog, bool printsToFile);
+
+// Why the job that Printer() has just ended did not reach its print queue,
+// or "" when it did or went to a file. Qt hands a finished job to CUPS and
+// drops CUPS's answer, so QPainter::end() succeeds even when the print
+// server has gone; the answer is read back from CUPS itself (the library
+// Qt's print plugin loaded, on this thread) right after the job ends.
+std::string LostPrintJobReason();
 
 } // namespace vorn::platform

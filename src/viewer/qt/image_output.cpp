@@ -202,8 +202,12 @@ void TfrmVornOpenGL::Print1Click()
     const PrintExtent extent = PrintDestination(printer.width(), outer.width(), outer.height());
     PrintBitmapStretched(painter, 0, 0, extent.width, extent.height, picture,
                          ScreenNeedsPalette(screen()));
-    if (!painter.end())
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw Failure(VORN_PLATFORM_ERROR, "The print job failed");
+    const std::string lost = platform::LostPrintJobReason();
+    if (!lost.empty())
+        throw Failure(VORN_PLATFORM_ERROR, "The print job did not reach the printer \"" +
+                                               printer.printerName().toStdString() + "\": " + lost);
 }
 
 } // namespace vorn
