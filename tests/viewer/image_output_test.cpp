@@ -674,7 +674,7 @@ TEST_F(Printing, APrintServerThatGoesAwayDuringTheDialogShowsTheErrorBox)
     }
     EXPECT_TRUE(noPdf);
     EXPECT_TRUE(
-        error.startsWith("The print job did not reach the printer \"" + PrintQueue() + "\": "))
+        error.startsWith("The print job did not reach the printer \"" + PrintQueue() + "\". "))
         << error.toStdString();
     EXPECT_TRUE(form->isVisible());
     // The queue, back, takes the next job.

@@ -73,4 +73,16 @@ HDC ShowPrintDialog(HWND owner)
     return dialog.hDC;
 }
 
+std::wstring ChosenPrinterName()
+{
+    if (ChosenDevNames == nullptr)
+        return {};
+    const auto *names = static_cast<const DEVNAMES *>(GlobalLock(ChosenDevNames));
+    if (names == nullptr)
+        return {};
+    std::wstring name(reinterpret_cast<const wchar_t *>(names) + names->wDeviceOffset);
+    GlobalUnlock(ChosenDevNames);
+    return name;
+}
+
 } // namespace vorn::platform

@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace vorn::platform {
 
 // Shows the printer set-up form above owner; confirming it makes the
@@ -24,5 +26,9 @@ void ShowPrinterSetupDialog(HWND owner);
 // user cancels. The number of copies goes to the printer's own settings.
 // With no printer installed, throws as ShowPrinterSetupDialog does.
 HDC ShowPrintDialog(HWND owner);
+
+// The name of the printer chosen last, as the dialogs list it; empty while
+// none has been chosen.
+std::wstring ChosenPrinterName();
 
 } // namespace vorn::platform

@@ -207,7 +207,7 @@ void TfrmVornOpenGL::Print1Click()
     const std::string lost = platform::LostPrintJobReason();
     if (!lost.empty())
         throw Failure(VORN_PLATFORM_ERROR, "The print job did not reach the printer \"" +
-                                               printer.printerName().toStdString() + "\": " + lost);
+                                               printer.printerName().toStdString() + "\". " + lost);
 }
 
 } // namespace vorn

@@ -9,6 +9,7 @@
 #include "platform/win32/printer.h"
 #include "platform/win32/replace_file.h"
 #include "platform/win32/system_failure.h"
+#include "platform/win32/wide_text.h"
 #include "scene/scene_settings.h"
 #include "viewer/print_geometry.h"
 #include "viewer/win32/viewer_window.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <utility>
 
 namespace vorn {
 namespace {
@@ -71,7 +73,7 @@ bool IsPattern(const std::wstring &name)
 // document that was started and not ended.
 class PrinterJob {
   public:
-    explicit PrinterJob(HDC dc) : m_dc(dc) {}
+    PrinterJob(HDC dc, std::wstring printer) : m_dc(dc), m_printer(std::move(printer)) {}
     ~PrinterJob()
     {
         if (m_started)
@@ -99,12 +101,17 @@ class PrinterJob {
         if (EndPage(m_dc) <= 0)
             platform::ThrowPlatformFailure("The print job failed", GetLastError());
         m_started = false;
+        // Where the job leaves for the print server (Wine hands it to CUPS
+        // here): a server gone since the dialog loses the job at this call.
         if (EndDoc(m_dc) <= 0)
-            platform::ThrowPlatformFailure("The print job failed", GetLastError());
+            platform::ThrowPlatformFailure("The print job did not reach the printer \"" +
+                                               platform::WideToUtf8(m_printer) + "\"",
+                                           GetLastError());
     }
 
   private:
     HDC m_dc;
+    std::wstring m_printer;
     bool m_started = false;
 };
 
@@ -356,7 +363,7 @@ void TfrmVornOpenGL::Print1Click()
         return;
     // One document of one page. Several copies are the printer's business:
     // the dialog has handed it the count, and the picture is drawn once.
-    PrinterJob job(printer);
+    PrinterJob job(printer, platform::ChosenPrinterName());
     job.Start();
     RECT outer;
     GetWindowRect(m_handle, &outer);

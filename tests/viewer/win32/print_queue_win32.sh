@@ -25,7 +25,7 @@ export WINEPREFIX="$work/prefix"
 wineboot -i >"$work/wineboot.log" 2>&1
 wineserver -w
 
-VORN_PRINT_CHECK="$work/check" wine "$test_exe" 2>&1
+VORN_PRINT_CHECK="$work/check" wine "$test_exe" --gtest_filter=-*ServerGone* 2>&1
 
 # The job goes through CUPS and ghostscript: wait for its PDF.
 pdf=""
@@ -118,3 +118,22 @@ if abs(page_centre - want_centre) > abs(page_centre - (eh - 1 - want_centre)) or
              % (page_centre, want_centre))
 print('print queue: one page, one %dx%d image, channels within %d, upright' % (width, height, worst))
 PY
+
+# The server goes away while the Print dialog is open: the case asks for the
+# daemon to be stopped, then prints; the job must show the error box and
+# leave no PDF behind.
+pdfs_before="$(find "$VORN_PRINT_OUTPUT" -name '*.pdf' | wc -l)"
+VORN_PRINT_CHECK="$work/check" wine "$test_exe" --gtest_filter=*ServerGone* 2>&1 &
+case_pid=$!
+while kill -0 "$case_pid" 2>/dev/null; do
+  if [ -e "$work/check/stop-queue" ] && [ ! -e "$work/check/queue-stopped" ]; then
+    kill "$(cat "$queue_dir/cupsd.pid")"
+    for _ in $(seq 300); do lpstat -r 2>/dev/null | grep -q "not running" && break; sleep 0.1; done
+    touch "$work/check/queue-stopped"
+  fi
+  sleep 0.1
+done
+wait "$case_pid"
+[ "$(find "$VORN_PRINT_OUTPUT" -name '*.pdf' | wc -l)" -eq "$pdfs_before" ] ||
+  { echo "FAIL: the lost job wrote a PDF"; exit 1; }
+echo "print queue: a server gone during the dialog shows the error box and prints nothing"

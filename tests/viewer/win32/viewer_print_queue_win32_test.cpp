@@ -88,6 +88,43 @@ TEST_F(PrintQueue, PrintsThePictureOnOnePage)
 
 namespace vorn::test {
 
+// The print server goes away while the Print dialog is open: the job is
+// lost, and the user is told so with the error box. The script stops the
+// queue's CUPS daemon when asked through the check folder ("stop-queue")
+// and answers once it no longer runs ("queue-stopped"); it runs this case
+// on its own, after the job of PrintsThePictureOnOnePage has been written.
+TEST_F(PrintQueue, AServerGoneDuringTheDialogShowsTheErrorBox)
+{
+    const std::string folder = CheckFolder();
+    ASSERT_FALSE(folder.empty()) << "VORN_PRINT_CHECK is not set: run print_queue_win32.sh";
+    const std::string request = folder + "/stop-queue", answer = folder + "/queue-stopped";
+    MessageBoxText box;
+    RunWhilePumping([&] {
+        PressInMenuFor(PrintItem);
+        HWND dialog = WaitForOwnWindow(L"#32770");
+        ASSERT_NE(dialog, nullptr) << "no print dialog";
+        FILE *ask = std::fopen(request.c_str(), "w");
+        ASSERT_NE(ask, nullptr);
+        std::fclose(ask);
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                FILE *stopped = std::fopen(answer.c_str(), "r");
+                if (stopped != nullptr)
+                    std::fclose(stopped);
+                return stopped != nullptr;
+            },
+            60000))
+            << "the script did not stop the queue";
+        ASSERT_TRUE(FocusWindow(dialog));
+        Press(VK_RETURN);
+        box = CloseMessageBoxWithEnter(OwnProgramName().c_str());
+    });
+    EXPECT_EQ(box.message.rfind(L"The print job did not reach the printer \"PDF\". ", 0), 0u)
+        << "the error box says: " << std::string(box.message.begin(), box.message.end());
+    EXPECT_TRUE(IsWindowVisible(viewer));
+    EXPECT_TRUE(IsWindowEnabled(viewer)) << "the viewer was left disabled";
+}
+
 // With a printer, Printer Setup shows the set-up form, in which the user
 // chooses the printer; Esc closes it and nothing is printed.
 TEST_F(PrintQueue, PrinterSetupShowsTheFormThatChoosesThePrinter)
