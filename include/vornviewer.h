@@ -330,9 +330,11 @@ VORN_API void VORN_CALL VornSaveFrame(const char *path);
  * SetViewAngle: the vertical field of view in degrees. It reaches the
  * picture when the projection is next rebuilt: after a resize of the
  * viewer window or the camera editor, not after RefreshView alone. The
- * first projection is built when a new window is first laid out, at the
- * first dispatch of events after OpenGLViewport: an angle set before that
- * shows in the first frame.
+ * first projection is built when a new window is first laid out: on Linux
+ * at the first dispatch of events after OpenGLViewport, so that an angle
+ * set before it shows in the first frame; on Windows inside
+ * OpenGLViewport, as the window is shown, so that an angle set after it
+ * shows after the next resize.
  * Errors: VORN_WRONG_THREAD.
  */
 VORN_API void VORN_CALL SetViewAngle(double Angle);
