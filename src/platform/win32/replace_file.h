@@ -2,8 +2,9 @@
 // all: the bytes go to a temporary file in the same folder, which is then
 // renamed over the target.
 //
-// Implements: CreateFileW / WriteFile / FlushFileBuffers and
-// MoveFileExW(MOVEFILE_REPLACE_EXISTING). Limits: the target's folder
+// Implements: CreateFileW(CREATE_NEW) / WriteFile / FlushFileBuffers and
+// MoveFileExW(MOVEFILE_REPLACE_EXISTING), with a path of any length (one
+// past MAX_PATH goes in the \\?\ form). Limits: the target's folder
 // must allow creating a file; the replaced file's attributes and
 // permissions are those of the new file. Needs kernel32.
 #pragma once

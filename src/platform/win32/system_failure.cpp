@@ -31,7 +31,12 @@ void ThrowPlatformFailure(const std::string &what, unsigned long error)
 
 void ThrowFileFailure(const std::string &what, const std::string &path, unsigned long error)
 {
-    throw Failure(VORN_FILE_ERROR, what + " \"" + path + "\". " + Reason(error));
+    ThrowFileFailure(what, path, Reason(error));
+}
+
+void ThrowFileFailure(const std::string &what, const std::string &path, const std::string &reason)
+{
+    throw Failure(VORN_FILE_ERROR, what + " \"" + path + "\". " + reason);
 }
 
 } // namespace vorn::platform

@@ -19,5 +19,8 @@ namespace vorn::platform {
 // path in UTF-8.
 [[noreturn]] void ThrowFileFailure(const std::string &what, const std::string &path,
                                    unsigned long error);
+// The same with a reason of our own where the system's text would mislead.
+[[noreturn]] void ThrowFileFailure(const std::string &what, const std::string &path,
+                                   const std::string &reason);
 
 } // namespace vorn::platform

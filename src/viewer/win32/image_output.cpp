@@ -4,6 +4,7 @@
 #include "viewer/win32/image_output.h"
 
 #include "platform/bmp_encoder.h"
+#include "platform/failure.h"
 #include "platform/png_encoder.h"
 #include "platform/win32/clipboard.h"
 #include "platform/win32/printer.h"
@@ -13,6 +14,7 @@
 #include "scene/scene_settings.h"
 #include "viewer/print_geometry.h"
 #include "viewer/win32/viewer_window.h"
+#include "vornviewer.h"
 
 #include <commdlg.h>
 
@@ -197,8 +199,20 @@ CapturedPicture CaptureFrame(TfrmVornOpenGL &form)
         platform::ThrowPlatformFailure("The viewer shows no picture to capture");
 
     // A fresh frame of the current scene, swapped to the window: the copy
-    // below reads what the window then displays.
-    form.PaintNow();
+    // below reads what the window then displays. Without a context the
+    // window's white is the picture.
+    switch (form.PaintNow()) {
+    case TfrmVornOpenGL::FrameOutcome::Drawn:
+    case TfrmVornOpenGL::FrameOutcome::NoContext:
+        break;
+    case TfrmVornOpenGL::FrameOutcome::ObjectOpen:
+        // Opened before the command or by a handler the frame's dispatch
+        // ran: the window still shows an older frame, not the scene.
+        throw Failure(VORN_INVALID_ARGUMENT,
+                      "The picture cannot be taken while an object is being recorded");
+    case TfrmVornOpenGL::FrameOutcome::Closed:
+        throw Failure(VORN_NOTHING_OPEN, "The viewer was closed before its picture was taken");
+    }
 
     ScreenDC screen;
     HBITMAP bitmap = CreateCompatibleBitmap(screen.get(), width, height);

@@ -49,8 +49,11 @@ class CapturedPicture {
 bool ScreenNeedsPalette();
 
 // Renders and shows a fresh frame of form and copies its client area, as
-// displayed, into a new bitmap; white where no frame could be drawn.
-// Throws Failure(VORN_PLATFORM_ERROR) when the bitmap cannot be made.
+// displayed, into a new bitmap; white for a viewer without a context. The
+// caller holds a HandlerScope of form. Throws Failure: VORN_INVALID_ARGUMENT
+// while a display list is open, VORN_NOTHING_OPEN when the form is closing
+// (a close the frame's dispatch delivered included), VORN_PLATFORM_ERROR
+// when the bitmap cannot be made.
 CapturedPicture CaptureFrame(TfrmVornOpenGL &form);
 
 // Writes picture to fileName as Save writes it: a PNG file for a name ending

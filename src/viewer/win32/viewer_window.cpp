@@ -426,16 +426,24 @@ bool TfrmVornOpenGL::DrawFrame()
     return drawn;
 }
 
-bool TfrmVornOpenGL::PaintNow()
+TfrmVornOpenGL::FrameOutcome TfrmVornOpenGL::PaintNow()
 {
     HandlerScope scope(*this);
     if (m_closing)
-        return false;
+        return FrameOutcome::Closed;
     OwnContext context(*this);
-    if (!context.current() || !DrawFrame())
-        return false;
+    if (!context.current())
+        return FrameOutcome::NoContext;
+    const bool drawn = DrawFrame();
+    // The frame's dispatch may have delivered a close (a window manager's,
+    // another program's): the window is on its way out, and what it shows
+    // is no picture of an open viewer.
+    if (m_closing)
+        return FrameOutcome::Closed;
+    if (!drawn)
+        return FrameOutcome::ObjectOpen;
     SwapBuffers(DeviceContext);
-    return true;
+    return FrameOutcome::Drawn;
 }
 
 void TfrmVornOpenGL::FormResize()

@@ -121,12 +121,19 @@ class TfrmVornOpenGL final : public FrameHost {
     // What the next Save proposes: "*.bmp" at first, then the name chosen last.
     std::wstring SaveDialog1FileName = L"*.bmp";
 
+    // What PaintNow did: a frame drawn and swapped, or why none was.
+    enum class FrameOutcome {
+        Drawn,
+        NoContext,  // the viewer has no context: the window shows its white
+        ObjectOpen, // a display list is open: the frame would go into it
+        Closed,     // the viewer is closing, or a close arrived during the frame
+    };
     // Draws and swaps one frame at once, for the image commands' capture.
-    // Returns false when none could be drawn (no context, a list open, the
-    // form closing). Its first step dispatches messages, so a close may
-    // arrive: call it inside a HandlerScope that the caller holds for as
-    // long as it uses the form (the menu commands run inside one already).
-    bool PaintNow();
+    // Its first step dispatches messages, so a close may arrive: call it
+    // inside a HandlerScope that the caller holds for as long as it uses the
+    // form (the menu commands run inside one already); the form then stays
+    // until the caller is done, but is closed, and nothing more is drawn.
+    FrameOutcome PaintNow();
 
     // Runs a handler of this window; a close that arrives meanwhile is
     // carried out once the outermost handler has returned.
