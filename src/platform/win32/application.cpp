@@ -49,10 +49,17 @@ bool DispatchPendingMessages()
 bool WaitForAndDispatchMessage(HWND dialog)
 {
     MSG message;
-    BOOL got = GetMessageW(&message, nullptr, 0, 0);
-    if (got == -1)
-        ThrowLastWin32Error("GetMessageW");
-    if (got == 0) {
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        // GetMessageW would handle a message sent from another thread inside
+        // its wait and go on waiting, even when that message closed the last
+        // window: nothing posted would ever come to end the caller's loop.
+        if (MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) ==
+            WAIT_FAILED)
+            ThrowLastWin32Error("MsgWaitForMultipleObjectsEx");
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            return true; // only sent messages, handled by the peek
+    }
+    if (message.message == WM_QUIT) {
         PostQuitMessage(static_cast<int>(message.wParam));
         return false;
     }

@@ -35,8 +35,11 @@ int OpenLibraryWindowCount();
 
 bool DispatchPendingMessages();
 
-// Waits for one message and dispatches it. Throws Failure when GetMessageW
-// fails.
+// Waits for one message and dispatches it; returns also once messages sent
+// from another thread have been handled in the wait (a close that another
+// program sent may have ended what the caller waits for, so the caller checks
+// again). False when it took WM_QUIT (posted again for the host). Throws
+// Failure when the wait fails.
 bool WaitForAndDispatchMessage(HWND dialog = nullptr);
 
 } // namespace vorn::platform

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -132,6 +133,53 @@ TEST_F(HostThread, VornRunMessageLoopEndsWhenTheUserClosesTheLastWindow)
     EXPECT_FALSE(IsWindow(viewer));
     CloseGLViewPort();
     EXPECT_EQ(TakeError(), VORN_NOTHING_OPEN);
+}
+
+// Another program's close, sent from its thread, is handled inside the
+// loop's wait for messages; the loop must still see that what it waits for
+// has ended. The sender wakes a loop that goes on waiting once it has given
+// up on it, so the case fails instead of hanging.
+void SendCloseFromAnotherThread(const wchar_t *className, const std::function<void()> &loop)
+{
+    const DWORD host = GetCurrentThreadId();
+    std::atomic<bool> returned{false};
+    bool woken = false;
+    std::thread other([&] {
+        HWND window = nullptr;
+        for (int i = 0; i < 1000 && window == nullptr; ++i) {
+            window = ThreadWindowOfClass(host, className);
+            if (window == nullptr || !IsWindowVisible(window)) {
+                window = nullptr;
+                Sleep(10);
+            }
+        }
+        if (window != nullptr)
+            SendMessageW(window, WM_CLOSE, 0, 0);
+        for (int i = 0; i < 1000 && !returned; ++i)
+            Sleep(10);
+        if (!returned) {
+            woken = true;
+            PostThreadMessageW(host, WM_NULL, 0, 0);
+        }
+    });
+    loop();
+    returned = true;
+    other.join();
+    EXPECT_FALSE(woken) << "the loop went on waiting after the close";
+    EXPECT_EQ(ThreadWindowOfClass(host, className), nullptr);
+}
+
+TEST_F(HostThread, VornRunMessageLoopEndsWhenAnotherThreadSendsTheLastWindowItsClose)
+{
+    Open();
+    SendCloseFromAnotherThread(L"TfrmVornOpenGL", [] { VornRunMessageLoop(); });
+    EXPECT_EQ(TakeError(), VORN_NO_ERROR);
+}
+
+TEST_F(HostThread, VornDialogReturnsWhenAnotherThreadSendsItsToolbarTheClose)
+{
+    SendCloseFromAnotherThread(L"TfrmAttrToolbar3", [] { VornDialog(); });
+    EXPECT_EQ(TakeError(), VORN_NO_ERROR);
 }
 
 TEST_F(HostThread, TheDefaultsAfterOpening)
