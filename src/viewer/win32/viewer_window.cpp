@@ -545,9 +545,14 @@ void TfrmVornOpenGL::CloseAndDestroy()
 // The rest of viewer/viewer.h is shared (viewer_entry_points.cpp).
 void OpenViewer()
 {
-    auto form = std::make_unique<TfrmVornOpenGL>();
+    // Shown, the window owns the form: a close that the show delivers (Wine
+    // handles messages sent from other threads while it maps the window)
+    // destroys it, and the form is handed out only if it is still open.
+    TfrmVornOpenGL *form = std::make_unique<TfrmVornOpenGL>().release();
+    TfrmVornOpenGL::HandlerScope scope(*form);
     form->ShowCentred();
-    SceneSettings.ViewerForm = form.release();
+    if (!form->closing())
+        SceneSettings.ViewerForm = form;
 }
 
 } // namespace vorn

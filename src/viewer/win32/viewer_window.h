@@ -80,6 +80,9 @@ class TfrmVornOpenGL final : public FrameHost {
     void ListClosed();
 
     HWND Handle() const { return m_handle; }
+    // True from the close on: the form is destroyed at once or when the
+    // outermost handler returns.
+    bool closing() const { return m_closing; }
     HDC deviceContext() const { return DeviceContext; }
     HGLRC renderContext() const { return RenderContext; }
     HPALETTE palette() const { return Palette; }

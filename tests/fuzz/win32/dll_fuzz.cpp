@@ -528,23 +528,6 @@ void Outside(uint32_t seed)
     }
 }
 
-BOOL CALLBACK Describe(HWND window, LPARAM)
-{
-    wchar_t name[256] = {}, text[256] = {};
-    GetClassNameW(window, name, 256);
-    GetWindowTextW(window, text, 256);
-    std::printf("  window %p class %ls \"%ls\"%s%s\n", static_cast<void *>(window), name, text,
-                IsWindowVisible(window) ? " visible" : "",
-                IsWindowEnabled(window) ? " enabled" : "");
-    return TRUE;
-}
-
-// Every top-level window of the main thread, shown or not.
-void DescribeWindows()
-{
-    EnumThreadWindows(g_mainThread, Describe, 0);
-}
-
 HANDLE g_mainHandle = nullptr;
 HMODULE g_library = nullptr;
 
@@ -602,10 +585,11 @@ void Watchdog()
         if (running > 10000 && running % 5000 < 1000)
             SampleMainThread();
         if (running > (g_waitsForClose ? 30000u : 120000u)) {
-            std::printf("dll_fuzz: STALL in call %llu (ordinal %d), %zu windows open\n",
-                        static_cast<unsigned long long>(number), g_callOrdinal.load(),
-                        MainThreadWindows().size());
-            DescribeWindows();
+            // No user32 call here: a main thread stuck inside the window system
+            // may hold what it would wait for.
+            std::printf("dll_fuzz: STALL in call %llu (ordinal %d)\n",
+                        static_cast<unsigned long long>(number), g_callOrdinal.load());
+            SampleMainThread();
             std::fflush(stdout);
             ExitProcess(3);
         }
