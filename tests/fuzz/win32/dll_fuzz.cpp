@@ -541,20 +541,23 @@ void SampleMainThread()
     CONTEXT context = {};
     context.ContextFlags = CONTEXT_CONTROL;
     if (GetThreadContext(g_mainHandle, &context)) {
+#if defined(_WIN64)
+        const uintptr_t ip = context.Rip, sp = context.Rsp;
+#else
+        const uintptr_t ip = context.Eip, sp = context.Esp;
+#endif
         const auto base = reinterpret_cast<uintptr_t>(g_library);
-        MEMORY_BASIC_INFORMATION region = {};
-        VirtualQuery(reinterpret_cast<void *>(base), &region, sizeof region);
         const uintptr_t end = base + 0x1000000;
-        std::printf("  eip %08lx (dll+%lx) stack:", context.Eip,
-                    context.Eip >= base && context.Eip < end ? context.Eip - base : 0);
-        const auto *word = reinterpret_cast<const uintptr_t *>(context.Esp);
+        std::printf("  ip %llx (dll+%llx) stack:", static_cast<unsigned long long>(ip),
+                    static_cast<unsigned long long>(ip >= base && ip < end ? ip - base : 0));
+        const auto *word = reinterpret_cast<const uintptr_t *>(sp);
         int shown = 0;
         for (int i = 0; i < 4096 && shown < 24; ++i) {
             MEMORY_BASIC_INFORMATION page = {};
             if (VirtualQuery(word + i, &page, sizeof page) == 0 || page.State != MEM_COMMIT)
                 break;
             if (word[i] > base + 0x1000 && word[i] < end) {
-                std::printf(" %lx", static_cast<unsigned long>(word[i] - base));
+                std::printf(" %llx", static_cast<unsigned long long>(word[i] - base));
                 ++shown;
             }
         }

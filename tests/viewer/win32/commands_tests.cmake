@@ -25,7 +25,7 @@ vorn_win32_test(viewer_copy_win32_test SOURCES viewer_copy_win32_test.cpp
 add_dependencies(viewer_copy_win32_test clipboard_dib_reader)
 # Copy, Save and Print while the host records an object.
 vorn_win32_test(viewer_recording_win32_test SOURCES viewer_recording_win32_test.cpp
-  LIBS vorn_win32_viewer_host opengl32 GTest::gtest_main SERIAL)
+  LIBS vorn_win32_viewer_host opengl32 GTest::gtest_main REAL_INPUT)
 # Print with no printer: CUPS_SERVER names a server that is not there, so
 # Wine finds no printer whatever the machine has. Never beside the queue test.
 vorn_win32_test(viewer_print_win32_test SOURCES viewer_print_win32_test.cpp

@@ -276,3 +276,45 @@ TEST_F(SaveCommand, AFolderThatTakesNoFilesShowsTheErrorBox)
 }
 
 } // namespace vorn::test
+
+namespace vorn::test {
+
+TEST_F(SaveCommand, AFolderPastMaxPathSavesOrShowsABoxAndNothingFaults)
+{
+    // Nested folders of about 300 characters, made in the \\?\ form. The
+    // dialog may refuse so long a name: either the picture is written, or a
+    // box (the dialog's or the error box) says why; the viewer stays open.
+    std::vector<std::wstring> levels;
+    std::wstring deep = folder;
+    while (deep.size() < 300) {
+        deep += L"\\" + std::wstring(60, L'd');
+        ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + deep).c_str(), nullptr));
+        levels.push_back(deep);
+    }
+    const std::wstring path = deep + L"\\long.bmp";
+    std::wstring message;
+    InSaveDialog([&](HWND dialog) {
+        PressWithCtrl('A');
+        Type(path);
+        Press(VK_RETURN);
+        const auto box = [&] { return FindOwnWindow(L"#32770", nullptr, dialog); };
+        WaitUntil([&] { return !IsWindowVisible(dialog) || box() != nullptr; });
+        // The error box of a failed save comes once the dialog has gone.
+        if (WaitUntil([&] { return box() != nullptr; }, 2000))
+            message = CloseMessageBoxWithEnter().message;
+        if (IsWindow(dialog) && IsWindowVisible(dialog)) {
+            ASSERT_TRUE(FocusWindow(dialog));
+            Press(VK_ESCAPE);
+            EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }));
+        }
+    });
+    const std::vector<uint8_t> bmp = ReadAll(L"\\\\?\\" + path);
+    const bool written = bmp.size() > 54 && bmp[0] == 'B' && bmp[1] == 'M';
+    EXPECT_TRUE(written || !message.empty()) << "no picture and no box";
+    EXPECT_TRUE(IsWindowVisible(viewer));
+    DeleteFileW((L"\\\\?\\" + path).c_str());
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+        RemoveDirectoryW((L"\\\\?\\" + *level).c_str());
+}
+
+} // namespace vorn::test
