@@ -248,10 +248,6 @@ void TfrmVornOpenGL::FormDestroy()
 void TfrmVornOpenGL::ShowCentred()
 {
     ShowWindow(m_handle, SW_SHOWNORMAL);
-    // The show's resize has built the projection again; the first frame
-    // builds it once more, so a view angle the host sets between
-    // OpenGLViewport and the first paint shows in that frame.
-    m_projectionHeld = true;
 }
 
 bool TfrmVornOpenGL::MakeContextCurrent()
