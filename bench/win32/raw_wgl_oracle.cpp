@@ -44,8 +44,8 @@ class WglOracle : public bench::RawOracle {
         m_width = client.right;
         m_height = client.bottom;
         const std::string failed = bench::OpenWglWindow(
-            L"raw WGL oracle", bench::OuterForClient(origin.x, origin.y, m_width, m_height), format,
-            m_window);
+            L"raw WGL oracle", bench::OuterForClient(origin.x, origin.y, m_width, m_height),
+            SW_SHOWNOACTIVATE, format, m_window);
         if (!failed.empty())
             return "error " + failed;
         Raise(false);

@@ -1,6 +1,6 @@
 // The other side of startup_bench: a plain Win32 + WGL program doing the
 // viewer's start-up job by hand: a CS_OWNDC window of the viewer's outer
-// size in the screen's middle, the viewer's pixel format request, a
+// size in the screen's middle, shown and activated as the viewer is, the viewer's pixel format request, a
 // context, the projection, the 30000 reserved list names, the pending
 // messages, one empty frame in the same background and its swap; reports,
 // and ends.
@@ -22,7 +22,8 @@ int main()
     const int y = (GetSystemMetrics(SM_CYSCREEN) - Height) / 2;
     bench::WglWindow window;
     const std::string failed =
-        bench::OpenWglWindow(L"plain WGL window", RECT{x, y, x + Width, y + Height}, 0, window);
+        bench::OpenWglWindow(L"plain WGL window", RECT{x, y, x + Width, y + Height},
+                             SW_SHOWNORMAL, 0, window);
     if (!failed.empty()) {
         std::printf("error %s\n", failed.c_str());
         return 1;

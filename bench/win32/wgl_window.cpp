@@ -44,7 +44,8 @@ RECT OuterForClient(int x, int y, int width, int height)
     return r;
 }
 
-std::string OpenWglWindow(const wchar_t *title, const RECT &outer, int format, WglWindow &out)
+std::string OpenWglWindow(const wchar_t *title, const RECT &outer, int show, int format,
+                          WglWindow &out)
 {
     if (!RegisterOnce())
         return "RegisterClassExW failed";
@@ -53,7 +54,7 @@ std::string OpenWglWindow(const wchar_t *title, const RECT &outer, int format, W
                                  nullptr, GetModuleHandleW(nullptr), nullptr);
     if (out.Window == nullptr)
         return "CreateWindowExW failed";
-    ShowWindow(out.Window, SW_SHOWNOACTIVATE);
+    ShowWindow(out.Window, show);
     out.Dc = GetDC(out.Window);
     PIXELFORMATDESCRIPTOR pfd = ViewerFormatRequest();
     if (format == 0)

@@ -24,10 +24,13 @@ PIXELFORMATDESCRIPTOR ViewerFormatRequest();
 // width x height with its upper left corner at (x, y) on the screen.
 RECT OuterForClient(int x, int y, int width, int height);
 
-// Shows a window of the outer rectangle `outer` without activating it, sets
-// pixel format `format` on its DC (0: ChoosePixelFormat of the viewer's
-// request) and makes a new context current on it. Empty, or what failed.
-std::string OpenWglWindow(const wchar_t *title, const RECT &outer, int format, WglWindow &out);
+// Shows a window of the outer rectangle `outer` with ShowWindow's `show`
+// (SW_SHOWNORMAL activates it as a program's main window; the oracle shows
+// its own with SW_SHOWNOACTIVATE, leaving the viewer active), sets pixel
+// format `format` on its DC (0: ChoosePixelFormat of the viewer's request)
+// and makes a new context current on it. Empty, or what failed.
+std::string OpenWglWindow(const wchar_t *title, const RECT &outer, int show, int format,
+                          WglWindow &out);
 
 // Takes and dispatches every pending message, as a raw loop does.
 void DispatchPending();
