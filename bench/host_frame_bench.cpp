@@ -28,17 +28,17 @@
 // reserved empty lists included), and finishes each frame with glFinish and
 // a swap. Both fix glibc's allocator thresholds the same way
 // (settled_allocator.h; under Wine from the environment). What the library
-// does beyond that (its message dispatch inside
-// the frame, its checks of the list state) is the cost being measured. A
+// does beyond that (its message dispatch inside the frame, its checks of the
+// list state) is the cost being measured. A
 // round runs about half a second, one frame at least, as measured on the
 // oracle's warm-up frames. After the rounds both sides' pictures (through X
 // on Linux, from each context's last frame on Windows) are compared, so a
 // difference in the GL work shows as "differ".
 //
 // Usage: bash scripts/with-xvfb build/bench/host_frame_bench [ROUNDS [WORD...]]
-// (Windows: README's command under scripts/with-wine)
 // (9 rounds by default; with words, only the scenes whose name contains one
-// of them, e.g. "meshes").
+// of them, e.g. "meshes"). On Windows: the README's command under
+// scripts/with-wine.
 #include "bench_scenes.h"
 #include "cpu_clock.h"
 #include "direct_gl.h"
