@@ -4,9 +4,10 @@
 // (startup_plain_window). Rounds alternate which of the two starts first;
 // each program runs in a process of its own and ends before the next
 // starts. Reported: the medians and ranges of each side's time, measured
-// from this program's CreateProcessW to the child's "painted" line and
-// inside the child from its creation time, and the median of the per-round
-// ratios viewer / plain.
+// from this program's CreateProcessW to the child's "painted" line, inside
+// the child from its creation time, and as the child's CPU time until then
+// (steadier on a busy machine), and the medians and ranges of the per-round
+// ratios viewer / plain of each.
 //
 // Usage (README): bash scripts/with-wine scripts/wine-run build-win32/bench/startup_bench.exe [ROUNDS]
 // (15 rounds by default).
@@ -21,9 +22,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A start's three measures: CreateProcessW to the "painted" line, the
+// child's own creation time to its first frame, and its CPU time until then.
+constexpr int Measures = 3;
+const char *const MeasureNames[Measures] = {"from CreateProcessW", "inside the process",
+                                            "CPU time"};
+
 struct Start {
-    double ms = 0;      // CreateProcessW to the "painted" line
-    double insideMs = 0; // the child's own creation time to its first frame
+    double ms[Measures] = {};
 };
 
 // Starts the program and waits for its line; the child ends, and is waited
@@ -35,8 +41,8 @@ bool Measure(const char *program, Start &start)
     std::string answer;
     if (!child.Start(program) || !child.Ask("report", answer))
         return false;
-    start.ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-    return std::sscanf(answer.c_str(), "painted %lf", &start.insideMs) == 1;
+    start.ms[0] = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    return std::sscanf(answer.c_str(), "painted %lf %lf", &start.ms[1], &start.ms[2]) == 2;
 }
 
 } // namespace
@@ -54,7 +60,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    std::vector<double> ms[2], inside[2], ratios, insideRatios;
+    std::vector<double> ms[Measures][2], ratios[Measures];
     for (int r = 0; r < rounds; ++r) {
         Start got[2];
         for (int k = 0; k < 2; ++k) {
@@ -64,25 +70,22 @@ int main(int argc, char **argv)
                 return 1;
             }
         }
-        for (int side = 0; side < 2; ++side) {
-            ms[side].push_back(got[side].ms);
-            inside[side].push_back(got[side].insideMs);
+        for (int m = 0; m < Measures; ++m) {
+            for (int side = 0; side < 2; ++side)
+                ms[m][side].push_back(got[side].ms[m]);
+            ratios[m].push_back(got[0].ms[m] / got[1].ms[m]);
         }
-        ratios.push_back(got[0].ms / got[1].ms);
-        insideRatios.push_back(got[0].insideMs / got[1].insideMs);
     }
     using bench::Median;
     using bench::Range;
-    std::printf("start-up to the first painted frame, %d rounds, alternating\n", rounds);
-    std::printf("%-22s %12s %17s %14s %17s\n", "program", "median ms", "range ms", "inside ms",
-                "inside range");
-    for (int side = 0; side < 2; ++side)
-        std::printf("%-22s %12.1f %17s %14.1f %17s\n", programs[side], Median(ms[side]),
-                    Range(ms[side], 1).c_str(), Median(inside[side]),
-                    Range(inside[side], 1).c_str());
-    std::printf("ratio viewer / plain: median %.3f (range %s); inside the process %.3f (range "
-                "%s)\n",
-                Median(ratios), Range(ratios).c_str(), Median(insideRatios),
-                Range(insideRatios).c_str());
+    std::printf("start-up to the first painted frame, %d rounds, alternating; milliseconds\n",
+                rounds);
+    std::printf("viewer: %s (VornViewer.dll), plain: %s\n", programs[0], programs[1]);
+    std::printf("%-20s %9s %15s %9s %15s %7s %13s\n", "measure", "viewer", "range", "plain",
+                "range", "ratio", "ratio range");
+    for (int m = 0; m < Measures; ++m)
+        std::printf("%-20s %9.1f %15s %9.1f %15s %7.3f %13s\n", MeasureNames[m],
+                    Median(ms[m][0]), Range(ms[m][0], 1).c_str(), Median(ms[m][1]),
+                    Range(ms[m][1], 1).c_str(), Median(ratios[m]), Range(ratios[m]).c_str());
     return 0;
 }
