@@ -41,6 +41,12 @@ VornPoint3D SphereCentre(int index);
 constexpr VornPoint3D StationPoint{1400.0, -1200.0, 1800.0};
 constexpr VornPoint3D ViewPoint{1400.0, 875.0, 0.0};
 
+// The viewer's defaults, which the benchmarks leave as they are: light 0's
+// ambient colour and direction, and the projection's angle and planes.
+constexpr float LightAmbient[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float LightVector[4] = {1.0f, 1.0f, 1.0f, 0.0f};
+constexpr double ViewAngle = 60.0, NearPlane = 1.0, FarPlane = 10000.0;
+
 // The background alternates between two reds from frame to frame, so a
 // frame that really ran shows in the context's clear colour.
 constexpr int BackgroundRed[2] = {127, 128};

@@ -1,8 +1,10 @@
 // Frames as a host sees them: this program drives libvornviewer only through
 // its C exports, as any host does (OpenGLViewport, the primitives, then a
 // loop of RefreshView(); VornProcessMessages();), and counts the frames that
-// really completed. Against it runs raw_frame_oracle, a plain Xlib + GLX
-// program drawing the same frame in its own window; rounds alternate
+// really completed. Against it runs the raw oracle, a plain program drawing
+// the same frame in its own window (raw_frame_oracle: Xlib + GLX on Linux;
+// raw_wgl_oracle: Win32 + WGL on Windows, with the viewer's own pixel
+// format and a CS_OWNDC class, raw_oracle.h has both); rounds alternate
 // library, oracle, library, ... and each scene reports the median ratio of
 // milliseconds per frame, library / oracle, over the rounds.
 //
@@ -25,18 +27,23 @@
 // same display lists with one glCallLists over the names 0..30000 (the
 // reserved empty lists included), and finishes each frame with glFinish and
 // a swap. Both fix glibc's allocator thresholds the same way
-// (settled_allocator.h). What the library does beyond that (its message dispatch inside
-// the frame, its checks of the list state) is the cost being measured. A
+// (settled_allocator.h; under Wine from the environment). What the library
+// does beyond that (its message dispatch inside the frame, its checks of the
+// list state) is the cost being measured. A
 // round runs about half a second, one frame at least, as measured on the
-// oracle's warm-up frames. After the rounds both sides' pictures are read
-// through X and compared, so a difference in the GL work shows as "differ".
+// oracle's warm-up frames. After the rounds both sides' pictures (through X
+// on Linux, from each context's last frame on Windows) are compared, so a
+// difference in the GL work shows as "differ".
 //
 // Usage: bash scripts/with-xvfb build/bench/host_frame_bench [ROUNDS [WORD...]]
 // (9 rounds by default; with words, only the scenes whose name contains one
-// of them, e.g. "meshes").
+// of them, e.g. "meshes"). On Windows: the README's command under
+// scripts/with-wine.
 #include "bench_scenes.h"
 #include "cpu_clock.h"
 #include "direct_gl.h"
+#include "host_platform.h"
+#include "median.h"
 #include "oracle_process.h"
 #include "settled_allocator.h"
 #include "vornviewer.h"
@@ -144,13 +151,6 @@ void RecordScene(const bench::Scene &scene, int previousCount)
     }
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // The oracle's wall and CPU milliseconds per frame for `frames N`.
 bool AskFrames(bench::OracleProcess &oracle, int frames, double &ms, double &cpuMs)
 {
@@ -172,8 +172,8 @@ std::string ComparePictures(bench::OracleProcess &oracle, LibraryFrames &library
     while (Clock::now() < until)
         VornProcessMessages();
     std::string answer;
-    return oracle.Ask("capture " + std::to_string(LibraryFrames::ShownRed()), answer) ? answer
-                                                                                      : "no oracle";
+    return oracle.Ask(bench::CaptureCommand(LibraryFrames::ShownRed()), answer) ? answer
+                                                                                : "no oracle";
 }
 
 // No words after the rounds: every scene.
@@ -196,8 +196,8 @@ int main(int argc, char **argv)
 
     // Started before the viewer, so the fork copies no GUI threads.
     bench::OracleProcess oracle;
-    if (!oracle.Start("raw_frame_oracle")) {
-        std::fprintf(stderr, "host_frame_bench: cannot start raw_frame_oracle\n");
+    if (!oracle.Start(bench::OracleProgram)) {
+        std::fprintf(stderr, "host_frame_bench: cannot start %s\n", bench::OracleProgram);
         return 1;
     }
 
@@ -228,7 +228,7 @@ int main(int argc, char **argv)
     window << "window";
     for (GLint b : bits)
         window << ' ' << b;
-    window << ' ' << viewport[2] << ' ' << viewport[3];
+    window << ' ' << viewport[2] << ' ' << viewport[3] << bench::ViewerWindowWords();
     std::string answer;
     int clientWidth = 0, clientHeight = 0;
     std::string oracleBits;
@@ -240,9 +240,7 @@ int main(int argc, char **argv)
     got >> clientWidth >> clientHeight;
     std::getline(got >> std::ws, oracleBits);
 
-    const char *idle = std::getenv("QT_QPA_UPDATE_IDLE_TIME");
-    std::printf("host-driven frames, %d rounds; QT_QPA_UPDATE_IDLE_TIME=%s\n", rounds,
-                idle != nullptr ? idle : "(unset)");
+    std::printf("host-driven frames, %d rounds; %s\n", rounds, bench::RunConditions().c_str());
     std::printf("client %dx%d, viewport %dx%d; R G B A depth stencil bits and GL version:\n",
                 clientWidth, clientHeight, viewport[2], viewport[3]);
     std::printf("  library %d %d %d %d %d %d, GL %s\n  oracle  %s\n", bits[0], bits[1], bits[2],
@@ -287,12 +285,10 @@ int main(int argc, char **argv)
             cpuRatios.push_back(lib.cpuMs / orcCpu);
         }
         const std::string picture = ComparePictures(oracle, library);
-        const auto range = std::minmax_element(ratios.begin(), ratios.end());
-        char spread[32];
-        std::snprintf(spread, sizeof spread, "%.3f..%.3f", *range.first, *range.second);
+        using bench::Median;
         std::printf("%-20s %6d %11.3f %11.3f %11.2f %13.3f %15s %10.3f  %s\n", scene.Name, frames,
                     Median(libraryMs), Median(oracleMsPerRound), Median(pairs), Median(ratios),
-                    spread, Median(cpuRatios), picture.c_str());
+                    bench::Range(ratios).c_str(), Median(cpuRatios), picture.c_str());
         std::fflush(stdout);
     }
     CloseGLViewPort();

@@ -6,16 +6,8 @@
 // by luck. Fixed at the top of their dynamic range, both reuse them.
 #pragma once
 
-#include <malloc.h>
-
 namespace bench {
 
-inline void SettleAllocator()
-{
-    // glibc raises the mapping threshold up to 32 MiB as mapped chunks are
-    // freed, and keeps the trim threshold at twice that.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-}
+void SettleAllocator();
 
 } // namespace bench
