@@ -566,6 +566,26 @@ void SampleMainThread()
     ResumeThread(g_mainHandle);
 }
 
+BOOL CALLBACK Describe(HWND window, LPARAM)
+{
+    // Neither call sends the window a message, so a stuck main thread
+    // cannot block them.
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    std::printf("  window %p of class %ls, %s\n", static_cast<void *>(window), name,
+                IsWindowVisible(window) ? "visible" : "hidden");
+    return TRUE;
+}
+
+// Every top-level window of the main thread, the hidden ones too: a stalled
+// loop waits for the library's windows, and a hidden one is never closed
+// by the other thread.
+void ReportMainThreadWindows()
+{
+    std::printf("  windows of the main thread:\n");
+    EnumThreadWindows(g_mainThread, Describe, 0);
+}
+
 // Reports a call that has not returned after two minutes, and ends the run.
 void Watchdog()
 {
@@ -593,6 +613,7 @@ void Watchdog()
             std::printf("dll_fuzz: STALL in call %llu (ordinal %d)\n",
                         static_cast<unsigned long long>(number), g_callOrdinal.load());
             SampleMainThread();
+            ReportMainThreadWindows();
             std::fflush(stdout);
             ExitProcess(3);
         }
