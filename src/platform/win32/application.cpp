@@ -48,17 +48,19 @@ bool DispatchPendingMessages()
 
 bool WaitForAndDispatchMessage(HWND dialog)
 {
+    // The wait comes before the peek, never after one: a peek handles the
+    // messages sent from other threads before it looks for a posted one,
+    // and a sent close of the last window, handled by a peek that then
+    // found nothing posted, would leave the caller waiting for what has
+    // already happened. A message sent after the caller's check ends this
+    // wait, as it is still unhandled (GetMessageW would handle it inside
+    // its own wait and go on waiting).
+    if (MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) ==
+        WAIT_FAILED)
+        ThrowLastWin32Error("MsgWaitForMultipleObjectsEx");
     MSG message;
-    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        // GetMessageW would handle a message sent from another thread inside
-        // its wait and go on waiting, even when that message closed the last
-        // window: nothing posted would ever come to end the caller's loop.
-        if (MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) ==
-            WAIT_FAILED)
-            ThrowLastWin32Error("MsgWaitForMultipleObjectsEx");
-        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            return true; // only sent messages, handled by the peek
-    }
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        return true; // only sent messages, handled by the peek
     if (message.message == WM_QUIT) {
         PostQuitMessage(static_cast<int>(message.wParam));
         return false;

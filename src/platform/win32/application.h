@@ -36,10 +36,11 @@ int OpenLibraryWindowCount();
 bool DispatchPendingMessages();
 
 // Waits for one message and dispatches it; returns also once messages sent
-// from another thread have been handled in the wait (a close that another
-// program sent may have ended what the caller waits for, so the caller checks
-// again). False when it took WM_QUIT (posted again for the host). Throws
-// Failure when the wait fails.
+// from another thread have been handled (a close that another program sent
+// may have ended what the caller waits for, so the caller checks again
+// before each call; a message sent after that check still ends the wait).
+// False when it took WM_QUIT (posted again for the host). Throws Failure when
+// the wait fails.
 bool WaitForAndDispatchMessage(HWND dialog = nullptr);
 
 } // namespace vorn::platform

@@ -16,7 +16,8 @@
 // error code came and what the second thread did, and the longest pump.
 // A crash prints the call it happened in (exit status 2); a call that has
 // not returned after two minutes is a stall (exit status 3); a save that
-// reported no error and left no file ends with exit status 4.
+// reported no error and left no file ends with exit status 4. A pump still
+// running after 300 ms prints where the main thread is, once.
 #include <windows.h>
 
 #include "vornviewer.h"
@@ -566,17 +567,48 @@ void SampleMainThread()
     ResumeThread(g_mainHandle);
 }
 
+BOOL CALLBACK Describe(HWND window, LPARAM)
+{
+    // Neither call sends the window a message, so a stuck main thread
+    // cannot block them.
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    std::printf("  window %p of class %ls, %s\n", static_cast<void *>(window), name,
+                IsWindowVisible(window) ? "visible" : "hidden");
+    return TRUE;
+}
+
+// Every top-level window of the main thread, the hidden ones too: a stalled
+// loop waits for the library's windows, and a hidden one is never closed
+// by the other thread.
+void ReportMainThreadWindows()
+{
+    std::printf("  windows of the main thread:\n");
+    EnumThreadWindows(g_mainThread, Describe, 0);
+}
+
 // Reports a call that has not returned after two minutes, and ends the run.
 void Watchdog()
 {
     bool warned = false;
     uint64_t warnedCall = 0;
+    bool sampledPump = false;
+    uint64_t sampledPumpCall = 0;
     while (!g_done) {
-        Sleep(1000);
+        Sleep(100);
         if (!g_inCall)
             continue;
         const DWORD running = GetTickCount() - g_callStart;
         const uint64_t number = g_callNumber;
+        if (g_callOrdinal == 29 && running > 300 && (!sampledPump || sampledPumpCall != number)) {
+            // A pump past a few frames: where it is, once a pump.
+            std::printf("dll_fuzz: pump in call %llu still running after %lu ms\n",
+                        static_cast<unsigned long long>(number), running);
+            SampleMainThread();
+            std::fflush(stdout);
+            sampledPump = true;
+            sampledPumpCall = number;
+        }
         if (running > 10000 && (!warned || warnedCall != number)) {
             std::printf("dll_fuzz: call %llu (ordinal %d) still running after %lu s\n",
                         static_cast<unsigned long long>(number), g_callOrdinal.load(),
@@ -585,7 +617,7 @@ void Watchdog()
             warned = true;
             warnedCall = number;
         }
-        if (running > 10000 && running % 5000 < 1000)
+        if (running > 10000 && running % 5000 < 100)
             SampleMainThread();
         if (running > (g_waitsForClose ? 30000u : 120000u)) {
             // No user32 call here: a main thread stuck inside the window system
@@ -593,6 +625,7 @@ void Watchdog()
             std::printf("dll_fuzz: STALL in call %llu (ordinal %d)\n",
                         static_cast<unsigned long long>(number), g_callOrdinal.load());
             SampleMainThread();
+            ReportMainThreadWindows();
             std::fflush(stdout);
             ExitProcess(3);
         }

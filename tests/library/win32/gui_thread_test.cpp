@@ -135,14 +135,25 @@ TEST_F(HostThread, VornRunMessageLoopEndsWhenTheUserClosesTheLastWindow)
     EXPECT_EQ(TakeError(), VORN_NOTHING_OPEN);
 }
 
-// Another program's close, sent from its thread, is handled inside the
-// loop's wait for messages; the loop must still see that what it waits for
-// has ended. The sender wakes a loop that goes on waiting once it has given
-// up on it, so the case fails instead of hanging.
-void SendCloseFromAnotherThread(const wchar_t *className, const std::function<void()> &loop)
+// When another program's close, sent from its thread, reaches the loop.
+enum class CloseComes {
+    // while the loop waits for messages
+    InTheWait,
+    // before the loop starts: the close waits in the queue, and the loop's
+    // first look at the queue handles it with nothing posted behind it
+    BeforeTheLoop,
+};
+
+// Another program's close, sent from its thread, is handled by the loop's
+// own look at the queue; the loop must still see that what it waits for has
+// ended. The sender wakes a loop that goes on waiting once it has given up
+// on it, so the case fails instead of hanging.
+void SendCloseFromAnotherThread(const wchar_t *className, const std::function<void()> &loop,
+                                CloseComes when = CloseComes::InTheWait)
 {
     const DWORD host = GetCurrentThreadId();
     std::atomic<bool> returned{false};
+    std::atomic<bool> sending{false};
     bool woken = false;
     std::thread other([&] {
         HWND window = nullptr;
@@ -153,6 +164,7 @@ void SendCloseFromAnotherThread(const wchar_t *className, const std::function<vo
                 Sleep(10);
             }
         }
+        sending = window != nullptr;
         if (window != nullptr)
             SendMessageW(window, WM_CLOSE, 0, 0);
         for (int i = 0; i < 1000 && !returned; ++i)
@@ -162,6 +174,12 @@ void SendCloseFromAnotherThread(const wchar_t *className, const std::function<vo
             PostThreadMessageW(host, WM_NULL, 0, 0);
         }
     });
+    if (when == CloseComes::BeforeTheLoop) {
+        // Neither call handles the sent message; its flag shows it queued.
+        for (int i = 0; i < 1000 && !(sending && (GetQueueStatus(QS_SENDMESSAGE) >> 16) != 0); ++i)
+            Sleep(10);
+        EXPECT_TRUE(sending) << "no visible window of the class";
+    }
     loop();
     returned = true;
     other.join();
@@ -169,13 +187,20 @@ void SendCloseFromAnotherThread(const wchar_t *className, const std::function<vo
     EXPECT_EQ(ThreadWindowOfClass(host, className), nullptr);
 }
 
-// Disabled: on a loaded two-core machine the loop still missed such a close
-// now and then, the same stall the DLL fuzzer reproduces in
-// VornRunMessageLoop (seeds 21, 26, 27 and 30); it comes back with the fix.
-TEST_F(HostThread, DISABLED_VornRunMessageLoopEndsWhenAnotherThreadSendsTheLastWindowItsClose)
+TEST_F(HostThread, VornRunMessageLoopEndsWhenAnotherThreadSendsTheLastWindowItsClose)
 {
     Open();
     SendCloseFromAnotherThread(L"TfrmVornOpenGL", [] { VornRunMessageLoop(); });
+    EXPECT_EQ(TakeError(), VORN_NO_ERROR);
+}
+
+TEST_F(HostThread, VornRunMessageLoopEndsWhenTheLastWindowsCloseWasSentBeforeItStarted)
+{
+    Open();
+    // Nothing posted is left that the loop's first look would take.
+    VornProcessMessages();
+    SendCloseFromAnotherThread(
+        L"TfrmVornOpenGL", [] { VornRunMessageLoop(); }, CloseComes::BeforeTheLoop);
     EXPECT_EQ(TakeError(), VORN_NO_ERROR);
 }
 
