@@ -2,7 +2,7 @@
 // alone, and OK stores the low eight bits of each box.
 #include "dialogs/qt/background_editor.h"
 #include "dialogs/editors.h"
-#include "modal_driver.h"
+#include "support/qt/modal_driver.h"
 #include "scene/scene_settings.h"
 
 #include <QApplication>

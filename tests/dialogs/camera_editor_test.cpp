@@ -2,7 +2,7 @@
 // angle controls, OK's store order and the ways of closing.
 #include "dialogs/qt/camera_editor.h"
 #include "dialogs/editors.h"
-#include "modal_driver.h"
+#include "support/qt/modal_driver.h"
 #include "scene/scene_settings.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // stored only by OK.
 #include "dialogs/editors.h"
 #include "dialogs/qt/light_editor.h"
-#include "modal_driver.h"
+#include "support/qt/modal_driver.h"
 #include "scene/scene_settings.h"
 
 #include <QApplication>

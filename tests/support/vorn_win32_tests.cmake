@@ -19,7 +19,8 @@
 #   run what depends on the pointer size and the ABI; the programs driven by
 #   real input run on x86 alone, within CI's time.
 # vorn_win32_program_test(NAME SOURCES files... LIBS targets... [ARGS ...] [X64])
-#   A plain program whose exit code is the result (C hosts and the like).
+#   A plain program whose exit code is the result (C hosts and the like),
+#   compiled as any host is, without the library's own definitions.
 include(GoogleTest)
 
 function(vorn_win32_test name)
@@ -27,7 +28,8 @@ function(vorn_win32_test name)
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src
                                              ${PROJECT_SOURCE_DIR}/include)
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
+  # The Windows API as the library's own code sees it.
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest vorn_definitions)
   # Beside VornViewer.dll, where Windows looks for a program's DLLs first.
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
   set(properties TIMEOUT 300)

@@ -4,7 +4,7 @@
 // frame of a new window, and both ways are here.
 #pragma once
 
-#include "test_window_manager.h"
+#include "support/qt/test_window_manager.h"
 
 #include <QMargins>
 

@@ -4,7 +4,7 @@
 // real window manager's minimum size meets the toolbar's snapping.
 #pragma once
 
-#include "test_window_manager.h"
+#include "support/qt/test_window_manager.h"
 
 class MinWidthWindowManager : public TestWindowManager {
   public:

@@ -1,6 +1,6 @@
 // Capture, copy, save and print of the viewer's picture, on a real viewer
 // window with the real dialogs.
-#include "bmp_fields.h"
+#include "support/bmp_fields.h"
 #include "viewer_fixture.h"
 
 #include "platform/bmp_encoder.h"

@@ -3,7 +3,7 @@
 // size; Image Info, Copy and Save give the client size; the menu opens at
 // the frame's corner plus the client point; the print keeps the outer
 // proportions. Also the form's title, cursor and sizeable frame.
-#include "test_window_manager.h"
+#include "support/qt/test_window_manager.h"
 #include "viewer_fixture.h"
 
 #include "platform/qt/printer.h"

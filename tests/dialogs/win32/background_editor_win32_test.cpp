@@ -16,10 +16,10 @@
 
 using vorn::BackgroundEditorTable;
 using vorn::SceneSettings;
-using wintest::InputSession;
-using wintest::PositionOf;
-using wintest::TextOf;
-using wintest::WaitHidden;
+using vorn::test::InputSession;
+using vorn::test::PositionOf;
+using vorn::test::WindowText;
+using vorn::test::WaitHidden;
 
 namespace {
 
@@ -36,8 +36,8 @@ class BackgroundEditor
 
     static std::array<std::wstring, 3> Texts(HWND form)
     {
-        return {TextOf(Control(form, "Edit4")), TextOf(Control(form, "Edit5")),
-                TextOf(Control(form, "Edit6"))};
+        return {WindowText(Control(form, "Edit4")), WindowText(Control(form, "Edit5")),
+                WindowText(Control(form, "Edit6"))};
     }
 
     static Colour Bars(HWND form)
@@ -88,7 +88,7 @@ TEST_F(BackgroundEditor, PresetsAndBarsChangeOnlyTheFormUntilOk)
         EXPECT_EQ(Bars(form), (Colour{0, 0, 0}));
         input.TabTo(Control(form, "ScrollBar1"));
         input.Key(VK_DOWN);
-        EXPECT_EQ(TextOf(Control(form, "Edit4")), L"254");
+        EXPECT_EQ(WindowText(Control(form, "Edit4")), L"254");
         EXPECT_EQ(Background(), before);
         input.Key(VK_ESCAPE);
         EXPECT_TRUE(WaitHidden(form));
@@ -113,15 +113,15 @@ TEST_F(BackgroundEditor, OkStoresTheLowEightBitsOfTextsLeftStanding)
         input.Click(red);
         input.SelectAll();
         input.Paste(L"300");
-        EXPECT_EQ(TextOf(red), L"255");
+        EXPECT_EQ(WindowText(red), L"255");
         input.SelectAll();
         input.Paste(L"300");
-        EXPECT_EQ(TextOf(red), L"300");
+        EXPECT_EQ(WindowText(red), L"300");
         // -1 stays only while the bar already stands at the bottom.
         input.Retype(green, L"0");
         input.SelectAll();
         input.Paste(L"-1");
-        EXPECT_EQ(TextOf(green), L"-1");
+        EXPECT_EQ(WindowText(green), L"-1");
         input.Click(Control(form, "cmdOK"));
         EXPECT_TRUE(WaitHidden(form));
     }));

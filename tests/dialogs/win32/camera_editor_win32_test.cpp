@@ -17,10 +17,10 @@
 
 using vorn::CameraEditorTable;
 using vorn::SceneSettings;
-using wintest::InputSession;
-using wintest::PositionOf;
-using wintest::TextOf;
-using wintest::WaitHidden;
+using vorn::test::InputSession;
+using vorn::test::PositionOf;
+using vorn::test::WindowText;
+using vorn::test::WaitHidden;
 
 namespace {
 
@@ -40,7 +40,7 @@ class CameraEditor
         std::vector<std::wstring> texts;
         for (const char *name :
              {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9"})
-            texts.push_back(TextOf(Control(form, name)));
+            texts.push_back(WindowText(Control(form, name)));
         return texts;
     }
 };
@@ -117,11 +117,11 @@ TEST_F(CameraEditor, AngleControlsWriteEachOtherUntilTheySettle)
         // Typed, 1, 15 and 150 move the bar; 150 is beyond it and replaced.
         input.Retype(edit, L"150");
         EXPECT_EQ(PositionOf(bar), 100);
-        EXPECT_EQ(TextOf(edit), L"100");
+        EXPECT_EQ(WindowText(edit), L"100");
         // With the bar already at 100 a pasted 150 moves nothing and stays.
         input.SelectAll();
         input.Paste(L"150");
-        EXPECT_EQ(TextOf(edit), L"150");
+        EXPECT_EQ(WindowText(edit), L"150");
         EXPECT_EQ(PositionOf(bar), 100);
 
         input.Retype(edit, L"42");
@@ -129,12 +129,12 @@ TEST_F(CameraEditor, AngleControlsWriteEachOtherUntilTheySettle)
         input.Key(VK_TAB);
         EXPECT_EQ(input.Focus(), bar);
         input.Key(VK_RIGHT);
-        EXPECT_EQ(TextOf(edit), L"43");
+        EXPECT_EQ(WindowText(edit), L"43");
         input.Key(VK_LEFT);
         input.Key(VK_LEFT);
-        EXPECT_EQ(TextOf(edit), L"41");
+        EXPECT_EQ(WindowText(edit), L"41");
         input.Key(VK_HOME);
-        EXPECT_EQ(TextOf(edit), L"1");
+        EXPECT_EQ(WindowText(edit), L"1");
         EXPECT_EQ(PositionOf(bar), 1);
 
         // The right arrow steps by 1, and so does a click in the trough.
@@ -142,15 +142,15 @@ TEST_F(CameraEditor, AngleControlsWriteEachOtherUntilTheySettle)
         GetClientRect(bar, &rect);
         const int middle = rect.bottom / 2;
         input.Click(bar, POINT{rect.right - 3, middle});
-        EXPECT_EQ(TextOf(edit), L"2");
+        EXPECT_EQ(WindowText(edit), L"2");
         input.Click(bar, POINT{rect.right - 40, middle});
-        EXPECT_EQ(TextOf(edit), L"3");
+        EXPECT_EQ(WindowText(edit), L"3");
         // Dragging the thumb, the box follows the bar.
         const int arrow = GetSystemMetrics(SM_CXHSCROLL), thumb = GetSystemMetrics(SM_CXHTHUMB);
         const int thumbAt = arrow + (rect.right - 2 * arrow - thumb) * (3 - 1) / (100 - 1);
         input.Drag(bar, POINT{thumbAt + thumb / 2, middle}, POINT{rect.right - arrow - 2, middle});
         EXPECT_GT(PositionOf(bar), 50);
-        EXPECT_EQ(TextOf(edit), std::to_wstring(PositionOf(bar)));
+        EXPECT_EQ(WindowText(edit), std::to_wstring(PositionOf(bar)));
     }));
 }
 
@@ -166,7 +166,7 @@ TEST_F(CameraEditor, TypedDecimalAngleShowsTheIntegerErrorAndOkStoresIt)
         EXPECT_EQ(input.Boxes()[1].text, L"'45.5' is not a valid integer value.");
         EXPECT_EQ(input.Boxes()[1].title, L"camera_editor_win32_test");
         EXPECT_TRUE(IsWindowVisible(form));
-        EXPECT_EQ(TextOf(edit), L"45.5");
+        EXPECT_EQ(WindowText(edit), L"45.5");
         EXPECT_EQ(PositionOf(Control(form, "ScrollBar1")), 45);
         // The box gave the focus back to the edit box it came from.
         EXPECT_TRUE(input.WaitForFocus(edit));
@@ -251,7 +251,7 @@ TEST_F(CameraEditor, UsesTheUserLocalesDecimalSeparatorBothWays)
     SceneSettings.NearPlane = 0.25;
     ASSERT_TRUE(Show([](InputSession &input) {
         HWND form = input.Window();
-        EXPECT_EQ(TextOf(Control(form, "Edit7")), L"0,25");
+        EXPECT_EQ(WindowText(Control(form, "Edit7")), L"0,25");
         input.Retype(Control(form, "Edit1"), L"1.5");
         input.Click(Control(form, "cmdOK"));
         EXPECT_TRUE(input.CloseBox());
@@ -276,7 +276,7 @@ TEST_F(CameraEditor, FromAnotherThreadShowsNothing)
     SceneSettings.ViewAngle = 45.3;
     std::thread other(vorn::ShowCameraEditor);
     other.join();
-    EXPECT_EQ(wintest::FindThreadWindow(GetCurrentThreadId(), L"TfrmCameraEditor"), nullptr);
+    EXPECT_EQ(vorn::test::FindThreadWindow(GetCurrentThreadId(), L"TfrmCameraEditor"), nullptr);
     EXPECT_EQ(SceneSettings.ViewAngle, 45.3);
 }
 

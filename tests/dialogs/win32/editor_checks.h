@@ -60,7 +60,7 @@ class EditorTest : public ::testing::Test {
 
     // Shows the editor and runs script once the table's first control has
     // the keyboard focus.
-    bool Show(const std::function<void(wintest::InputSession &)> &script)
+    bool Show(const std::function<void(vorn::test::InputSession &)> &script)
     {
         const std::wstring className = Wide(Table.className);
         return m_driver.Run(
@@ -71,12 +71,12 @@ class EditorTest : public ::testing::Test {
     // Shows the editor and checks the face colour inside its group boxes.
     void ExpectShownGroupBoxesShowTheFaceColour()
     {
-        ASSERT_TRUE(Show([](wintest::InputSession &input) {
+        ASSERT_TRUE(Show([](vorn::test::InputSession &input) {
             ExpectGroupBoxesShowTheFaceColour(input.Window(), Table);
         }));
     }
 
-    wintest::InputDriver m_driver;
+    vorn::test::InputDriver m_driver;
 };
 
 } // namespace editortest

@@ -16,10 +16,10 @@
 
 using vorn::LightEditorTable;
 using vorn::SceneSettings;
-using wintest::InputSession;
-using wintest::PositionOf;
-using wintest::TextOf;
-using wintest::WaitHidden;
+using vorn::test::InputSession;
+using vorn::test::PositionOf;
+using vorn::test::WindowText;
+using vorn::test::WaitHidden;
 
 namespace {
 
@@ -33,8 +33,8 @@ class LightEditor : public editortest::EditorTest<vorn::LightEditorTable, vorn::
 
     static std::array<std::wstring, 3> ColourTexts(HWND form)
     {
-        return {TextOf(Control(form, "Edit4")), TextOf(Control(form, "Edit5")),
-                TextOf(Control(form, "Edit6"))};
+        return {WindowText(Control(form, "Edit4")), WindowText(Control(form, "Edit5")),
+                WindowText(Control(form, "Edit6"))};
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(LightEditor, OpensWithTheDefaultsAndOkChangesNothing)
     ASSERT_TRUE(Show([](InputSession &input) {
         HWND form = input.Window();
         for (const char *name : {"Edit1", "Edit2", "Edit3"})
-            EXPECT_EQ(TextOf(Control(form, name)), L"1") << name;
+            EXPECT_EQ(WindowText(Control(form, name)), L"1") << name;
         EXPECT_EQ(ColourTexts(form), (std::array<std::wstring, 3>{L"100", L"100", L"100"}));
         for (const char *name : {"ScrollBar1", "ScrollBar2", "ScrollBar3"})
             EXPECT_EQ(PositionOf(Control(form, name)), 155) << name;
@@ -84,7 +84,7 @@ TEST_F(LightEditor, BarsAndPresetsStoreAtOnceAndCancelKeepsIt)
         HWND form = input.Window();
         // The red bar to the top by keyboard: 255, stored at once.
         input.Key(VK_HOME);
-        EXPECT_EQ(TextOf(Control(form, "Edit4")), L"255");
+        EXPECT_EQ(WindowText(Control(form, "Edit4")), L"255");
         EXPECT_EQ(SceneSettings.LightAmbient[0], float(2.55));
         // The green bar dragged to the bottom: 0.
         HWND green = Control(form, "ScrollBar2");
@@ -96,12 +96,12 @@ TEST_F(LightEditor, BarsAndPresetsStoreAtOnceAndCancelKeepsIt)
         input.Drag(green, POINT{rect.right / 2, thumbAt + thumb / 2},
                    POINT{rect.right / 2, rect.bottom + 20});
         EXPECT_EQ(PositionOf(green), 255);
-        EXPECT_EQ(TextOf(Control(form, "Edit5")), L"0");
+        EXPECT_EQ(WindowText(Control(form, "Edit5")), L"0");
         EXPECT_EQ(SceneSettings.LightAmbient[1], 0.0f);
         // A click on the blue bar's down arrow: one level less.
         HWND blue = Control(form, "ScrollBar3");
         input.Click(blue, POINT{rect.right / 2, rect.bottom - 3});
-        EXPECT_EQ(TextOf(Control(form, "Edit6")), L"99");
+        EXPECT_EQ(WindowText(Control(form, "Edit6")), L"99");
         EXPECT_EQ(SceneSettings.LightAmbient[2], float(0.99));
 
         input.Click(Control(form, "cmdGray"));
@@ -121,13 +121,13 @@ TEST_F(LightEditor, OutOfRangeAndBadTextsAsTheBarStands)
         input.Click(edit);
         input.SelectAll();
         input.Paste(L"300");
-        EXPECT_EQ(TextOf(edit), L"255");
+        EXPECT_EQ(WindowText(edit), L"255");
         EXPECT_EQ(SceneSettings.LightAmbient[0], float(2.55));
         // With the bar at the top, 2.0 stored by hand stays: nothing moves.
         SceneSettings.LightAmbient[0] = 2.0f;
         input.SelectAll();
         input.Paste(L"300");
-        EXPECT_EQ(TextOf(edit), L"300");
+        EXPECT_EQ(WindowText(edit), L"300");
         EXPECT_EQ(SceneSettings.LightAmbient[0], 2.0f);
 
         // Emptied, then a lone minus: each an integer error, nothing moves.
@@ -142,7 +142,7 @@ TEST_F(LightEditor, OutOfRangeAndBadTextsAsTheBarStands)
         EXPECT_TRUE(input.WaitForFocus(edit));
         input.Type(L"5");
         EXPECT_EQ(PositionOf(bar), 255);
-        EXPECT_EQ(TextOf(edit), L"0");
+        EXPECT_EQ(WindowText(edit), L"0");
         EXPECT_EQ(SceneSettings.LightAmbient[0], 0.0f);
     }));
 }
@@ -169,7 +169,7 @@ TEST_F(LightEditor, OkStoresTheColourThenTheVectorAsFloats)
     EXPECT_EQ(SceneSettings.LightVector[3], 0.0f);
     // At the next opening the 32-bit value shows as it is held.
     ASSERT_TRUE(Show([](InputSession &input) {
-        EXPECT_EQ(TextOf(Control(input.Window(), "Edit1")), L"0.300000011920929");
+        EXPECT_EQ(WindowText(Control(input.Window(), "Edit1")), L"0.300000011920929");
     }));
 }
 

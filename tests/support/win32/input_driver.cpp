@@ -1,13 +1,16 @@
-// SendInput from a script thread, synchronised with the GUI thread through
-// a message hook that counts the key-up and button-up messages it handles.
+// SendInput from a script thread, with the two ways of knowing when the GUI
+// thread has handled it: waiting for what the script expects to see while
+// the main thread pumps, or counting the key-up and button-up messages it
+// takes off its queue through a message hook.
 #include "support/win32/input_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
-namespace wintest {
+namespace vorn::test {
 namespace {
 
 // Long enough for a slow Wine start; reaching it is a failure, never a
@@ -26,15 +29,9 @@ LRESULT CALLBACK CountUps(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-template <class Condition> bool WaitFor(Condition condition)
+bool WaitFor(const std::function<bool()> &condition)
 {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > PatienceMs)
-            return false;
-        Sleep(5);
-    }
-    return true;
+    return WaitUntil(condition, PatienceMs);
 }
 
 INPUT KeyInput(WORD key, bool up)
@@ -69,12 +66,18 @@ INPUT MoveInput(POINT to)
     return input;
 }
 
-INPUT ButtonInput(bool up)
+// A press or release of a mouse button (MOUSEEVENTF_LEFTDOWN and the like).
+INPUT ButtonInput(DWORD flags)
 {
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+    input.mi.dwFlags = flags;
     return input;
+}
+
+INPUT ButtonInput(bool up)
+{
+    return ButtonInput(DWORD(up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN));
 }
 
 POINT OnScreen(HWND control, POINT point)
@@ -83,55 +86,302 @@ POINT OnScreen(HWND control, POINT point)
     return point;
 }
 
-struct Search {
-    const wchar_t *className;
-    HWND found;
-};
-
-BOOL CALLBACK Match(HWND window, LPARAM context)
-{
-    auto *search = reinterpret_cast<Search *>(context);
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    if (IsWindowVisible(window) && lstrcmpW(name, search->className) == 0) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 BOOL CALLBACK LongestStatic(HWND child, LPARAM context)
 {
     auto *text = reinterpret_cast<std::wstring *>(context);
     wchar_t name[16] = {};
     GetClassNameW(child, name, 16);
     if (lstrcmpiW(name, L"Static") == 0) {
-        std::wstring candidate = TextOf(child);
+        std::wstring candidate = WindowText(child);
         if (candidate.size() > text->size())
             *text = candidate;
     }
     return TRUE;
 }
 
+void Send(std::vector<INPUT> inputs)
+{
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    // Let Wine's input thread hand them out before the next step looks.
+    Sleep(50);
+}
+
+std::string Narrow(const std::wstring &text)
+{
+    std::string out;
+    for (wchar_t c : text)
+        out += c < 128 ? static_cast<char>(c) : '?';
+    return out;
+}
+
+BOOL CALLBACK AppendChildText(HWND window, LPARAM context)
+{
+    *reinterpret_cast<std::wstring *>(context) += L"[" + WindowText(window) + L"]";
+    return TRUE;
+}
+
+std::wstring AllChildTexts(HWND window)
+{
+    std::wstring texts;
+    EnumChildWindows(window, AppendChildText, reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
+struct Search {
+    const wchar_t *className;
+    const wchar_t *title;
+    HWND except;
+    HWND found;
+};
+
+BOOL CALLBACK MatchThread(HWND window, LPARAM context)
+{
+    auto *search = reinterpret_cast<Search *>(context);
+    if (!IsWindowVisible(window) || ClassOf(window) != search->className)
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+BOOL CALLBACK MatchOwn(HWND window, LPARAM context)
+{
+    auto *s = reinterpret_cast<Search *>(context);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (window == s->except || process != GetCurrentProcessId() || !IsWindowVisible(window) ||
+        ClassOf(window) != s->className || (s->title != nullptr && WindowText(window) != s->title))
+        return TRUE;
+    s->found = window;
+    return FALSE;
+}
+
+BOOL CALLBACK MatchChild(HWND window, LPARAM context)
+{
+    auto *s = reinterpret_cast<Search *>(context);
+    if (ClassOf(window) != s->className || (s->title != nullptr && WindowText(window) != s->title))
+        return TRUE;
+    s->found = window;
+    return FALSE;
+}
+
+// The host's own loop, as a Win32 host runs one.
+void DispatchPending()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+BOOL CALLBACK CollectStray(HWND window, LPARAM context)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId() && IsWindowVisible(window) &&
+        ClassOf(window) != L"TfrmVornOpenGL")
+        reinterpret_cast<std::vector<HWND> *>(context)->push_back(window);
+    return TRUE;
+}
+
+// A script that stopped early can leave a menu, dialog or box open, whose
+// modal loop would keep the main thread from ever returning: each is
+// reported as a failure and closed.
+void CloseStrayWindows()
+{
+    for (int round = 0; round < 20; ++round) {
+        std::vector<HWND> stray;
+        EnumWindows(CollectStray, reinterpret_cast<LPARAM>(&stray));
+        if (stray.empty())
+            return;
+        for (HWND window : stray) {
+            ADD_FAILURE() << "left open: " << Narrow(ClassOf(window)) << " \""
+                          << Narrow(WindowText(window)) << "\" " << Narrow(AllChildTexts(window));
+            if (ClassOf(window) == L"#32768")
+                Press(VK_ESCAPE);
+            else
+                PostMessageW(window, WM_CLOSE, 0, 0);
+        }
+        Sleep(300);
+    }
+}
+
 } // namespace
+
+void RunWhilePumping(const std::function<void()> &script)
+{
+    std::atomic<bool> finished{false};
+    std::thread driver([&] {
+        script();
+        CloseStrayWindows();
+        finished = true;
+    });
+    while (!finished) {
+        DispatchPending();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    driver.join();
+    DispatchPending();
+}
+
+void PumpFor(DWORD milliseconds)
+{
+    const DWORD start = GetTickCount();
+    do {
+        DispatchPending();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    } while (GetTickCount() - start < milliseconds);
+}
+
+void MoveTo(int x, int y)
+{
+    Send({MoveInput(POINT{x, y})});
+}
+
+void ClickAt(int x, int y, int button)
+{
+    const DWORD down = button == VK_RBUTTON   ? MOUSEEVENTF_RIGHTDOWN
+                       : button == VK_MBUTTON ? MOUSEEVENTF_MIDDLEDOWN
+                                              : MOUSEEVENTF_LEFTDOWN;
+    const DWORD up = button == VK_RBUTTON   ? MOUSEEVENTF_RIGHTUP
+                     : button == VK_MBUTTON ? MOUSEEVENTF_MIDDLEUP
+                                            : MOUSEEVENTF_LEFTUP;
+    Send({MoveInput(POINT{x, y}), ButtonInput(down), ButtonInput(up)});
+}
+
+void Press(WORD key)
+{
+    Send({KeyInput(key, false), KeyInput(key, true)});
+}
+
+void PressWithCtrl(WORD key)
+{
+    Send({KeyInput(VK_CONTROL, false), KeyInput(key, false), KeyInput(key, true), KeyInput(VK_CONTROL, true)});
+}
+
+void PressWithAlt(WORD key)
+{
+    Send({KeyInput(VK_MENU, false), KeyInput(key, false), KeyInput(key, true), KeyInput(VK_MENU, true)});
+}
+
+void Type(const std::wstring &text)
+{
+    std::vector<INPUT> inputs;
+    for (wchar_t c : text) {
+        inputs.push_back(CharInput(c, false));
+        inputs.push_back(CharInput(c, true));
+    }
+    Send(inputs);
+}
+
+bool WaitUntil(const std::function<bool()> &predicate, DWORD timeout)
+{
+    const DWORD start = GetTickCount();
+    while (!predicate()) {
+        if (GetTickCount() - start > timeout)
+            return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+HWND FindOwnWindow(const wchar_t *className, const wchar_t *title, HWND except)
+{
+    Search s{className, title, except, nullptr};
+    EnumWindows(MatchOwn, reinterpret_cast<LPARAM>(&s));
+    return s.found;
+}
+
+HWND WaitForOwnWindow(const wchar_t *className, const wchar_t *title, HWND except)
+{
+    HWND found = nullptr;
+    WaitUntil([&] { return (found = FindOwnWindow(className, title, except)) != nullptr; });
+    return found;
+}
+
+bool FocusWindow(HWND window)
+{
+    RECT r;
+    GetWindowRect(window, &r);
+    // Over the caption, where a move changes nothing in the window.
+    MoveTo((r.left + r.right) / 2, r.top + 4);
+    SetForegroundWindow(window);
+    return WaitUntil([&] { return GetForegroundWindow() == window; }, 5000);
+}
+
+std::wstring WindowText(HWND window)
+{
+    const int n = GetWindowTextLengthW(window);
+    std::wstring text(n + 1, L'\0');
+    text.resize(GetWindowTextW(window, text.data(), n + 1));
+    return text;
+}
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+MessageBoxText CloseMessageBoxWithEnter(const wchar_t *title)
+{
+    HWND box = WaitForOwnWindow(L"#32770", title);
+    if (box == nullptr) {
+        ADD_FAILURE() << "no message box";
+        return {};
+    }
+    MessageBoxText text{WindowText(box), WindowText(GetDlgItem(box, 0xFFFF))};
+    if (!FocusWindow(box)) {
+        ADD_FAILURE() << "the message box took no focus";
+        return {};
+    }
+    Press(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    return text;
+}
+
+std::wstring OwnProgramName()
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring name = path;
+    name = name.substr(name.find_last_of(L"\\/") + 1);
+    return name.substr(0, name.find_last_of(L'.'));
+}
+
+HWND FindChild(HWND parent, const wchar_t *className, const wchar_t *text)
+{
+    Search s{className, text, nullptr, nullptr};
+    EnumChildWindows(parent, MatchChild, reinterpret_cast<LPARAM>(&s));
+    return s.found;
+}
+
+std::wstring ClipboardText()
+{
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto *chars = static_cast<const wchar_t *>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
 
 HWND FindThreadWindow(DWORD thread, const wchar_t *className)
 {
-    Search search{className, nullptr};
-    EnumThreadWindows(thread, Match, reinterpret_cast<LPARAM>(&search));
+    Search search{className, nullptr, nullptr, nullptr};
+    EnumThreadWindows(thread, MatchThread, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
 bool WaitHidden(HWND window)
 {
     return WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); });
-}
-
-std::wstring TextOf(HWND window)
-{
-    wchar_t text[1024] = {};
-    GetWindowTextW(window, text, 1024);
-    return text;
 }
 
 int PositionOf(HWND bar)
@@ -296,7 +546,7 @@ bool InputSession::CloseBox()
     HWND box = FindThreadWindow(m_guiThread, L"#32770");
     if (box == nullptr)
         return false;
-    SeenBox seen{TextOf(box), {}};
+    SeenBox seen{WindowText(box), {}};
     EnumChildWindows(box, LongestStatic, reinterpret_cast<LPARAM>(&seen.text));
     m_boxes.push_back(seen);
     // The box holds the focus with OK as its default button.
@@ -353,4 +603,4 @@ bool InputDriver::Run(const std::function<void()> &show, const wchar_t *classNam
     return ran;
 }
 
-} // namespace wintest
+} // namespace vorn::test

@@ -35,10 +35,10 @@ TEST(ToolbarActions, ClicksAndKeysReachTheActionWithTheButtonsTag)
     Actions actions;
     std::vector<int> afterClicks, afterEscape, afterEnter, afterSpace;
     bool openAfterEscape = false;
-    wintest::InputDriver driver;
+    vorn::test::InputDriver driver;
     const bool ran = driver.Run([] { RunToolbarDialog(); }, TfrmAttrToolbar3::ClassName,
                                 [](HWND toolbar) { return GetDlgItem(toolbar, 1); },
-                                [&](wintest::InputSession &session) {
+                                [&](vorn::test::InputSession &session) {
                                     HWND toolbar = session.Window();
                                     for (int tag = 1; tag <= 10; ++tag)
                                         session.Click(GetDlgItem(toolbar, tag));

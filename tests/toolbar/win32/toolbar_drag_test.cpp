@@ -89,10 +89,10 @@ TEST(ToolbarDrag, TheRightEdgeSnapsToWholeButtonsAtOrAboveTheMinimumWidth)
         {60, minimum, narrowHeight, narrowPerRow},
     };
     std::vector<Seen> seen;
-    wintest::InputDriver driver;
+    vorn::test::InputDriver driver;
     const bool ran = driver.Run([] { VornDialog(); }, kClassName,
                                 [](HWND toolbar) { return GetDlgItem(toolbar, 1); },
-                                [&](wintest::InputSession &session) {
+                                [&](vorn::test::InputSession &session) {
                                     HWND toolbar = session.Window();
                                     for (const Drag &drag : drags) {
                                         DragRightEdge(toolbar, drag);

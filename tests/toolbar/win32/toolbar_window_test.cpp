@@ -27,7 +27,7 @@ bool operator==(const RECT &a, const RECT &b)
 namespace {
 
 using namespace toolbartest;
-using wintest::TextOf;
+using vorn::test::WindowText;
 
 BOOL CALLBACK CollectToolbar(HWND window, LPARAM found)
 {
@@ -148,7 +148,7 @@ TEST_F(Toolbar, IsCreatedAsDesigned)
     ASSERT_NE(toolbar, nullptr);
     EXPECT_TRUE(TakeErrors().empty());
     EXPECT_EQ(ClassOf(toolbar), kClassName);
-    EXPECT_EQ(TextOf(toolbar), L"Nalvo Report Utilites");
+    EXPECT_EQ(WindowText(toolbar), L"Nalvo Report Utilites");
     EXPECT_EQ(GetParent(toolbar), nullptr);
     EXPECT_EQ(GetWindow(toolbar, GW_OWNER), nullptr);
 
@@ -176,7 +176,7 @@ TEST_F(Toolbar, IsCreatedAsDesigned)
         EXPECT_EQ(buttonStyle & BS_TYPEMASK, BS_PUSHBUTTON);
         EXPECT_TRUE(buttonStyle & WS_TABSTOP);
         EXPECT_TRUE(buttonStyle & WS_VISIBLE);
-        EXPECT_EQ(TextOf(button), L"") << "no caption";
+        EXPECT_EQ(WindowText(button), L"") << "no caption";
         // The form's font: "MS Sans Serif", a character height of 11.
         LOGFONTW font{};
         ASSERT_NE(GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(button, WM_GETFONT, 0, 0)),

@@ -1,12 +1,10 @@
 # The viewer's commands on Win32 under Wine: real windows, real input from a
-# second thread (tests/support/win32/host_input), pixels read from the screen.
+# second thread (tests/support/win32/input_driver), pixels read from the screen.
 add_library(vorn_win32_viewer_host STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/viewer_host_fixture.cpp ${CMAKE_CURRENT_LIST_DIR}/viewer_host_fixture.h
-  ${PROJECT_SOURCE_DIR}/tests/support/win32/host_input.cpp
-  ${PROJECT_SOURCE_DIR}/tests/support/win32/host_input.h)
+  ${CMAKE_CURRENT_LIST_DIR}/viewer_host_fixture.cpp ${CMAKE_CURRENT_LIST_DIR}/viewer_host_fixture.h)
 target_include_directories(vorn_win32_viewer_host PUBLIC ${PROJECT_SOURCE_DIR}/tests
   ${PROJECT_SOURCE_DIR}/include)
-target_link_libraries(vorn_win32_viewer_host PUBLIC vornviewer GTest::gtest)
+target_link_libraries(vorn_win32_viewer_host PUBLIC vornviewer vorn_win32_input_driver GTest::gtest)
 
 vorn_win32_test(viewer_menu_win32_test SOURCES viewer_menu_win32_test.cpp
   LIBS vorn_win32_viewer_host GTest::gtest_main REAL_INPUT)

@@ -2,7 +2,7 @@
 // in the middle, and what the commands' tests read back from it.
 #pragma once
 
-#include "support/win32/host_input.h"
+#include "support/win32/input_driver.h"
 
 #include <gtest/gtest.h>
 

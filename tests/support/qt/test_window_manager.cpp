@@ -1,5 +1,5 @@
 // The display connection and event pump of the test window managers.
-#include "test_window_manager.h"
+#include "support/qt/test_window_manager.h"
 
 #include <QSocketNotifier>
 

@@ -1,5 +1,5 @@
 // The polling drivers and control-table checks of the editor tests.
-#include "modal_driver.h"
+#include "support/qt/modal_driver.h"
 
 #include <QApplication>
 #include <QClipboard>

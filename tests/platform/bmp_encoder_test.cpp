@@ -1,7 +1,7 @@
 // The BMP bytes and the DIB row padding, field by field.
 #include "platform/bmp_encoder.h"
 
-#include "bmp_fields.h"
+#include "support/bmp_fields.h"
 
 #include <gtest/gtest.h>
 

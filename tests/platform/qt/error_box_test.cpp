@@ -1,7 +1,7 @@
 // The default error box of event handlers: what it shows, that what the
 // handler stored before failing stays, and that the editor stays open.
 #include "dialogs/editors.h"
-#include "modal_driver.h"
+#include "support/qt/modal_driver.h"
 #include "platform/qt/error_box.h"
 #include "scene/scene_settings.h"
 
