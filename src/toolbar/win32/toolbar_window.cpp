@@ -6,7 +6,7 @@
 #include "platform/failure.h"
 #include "platform/win32/error_box.h"
 #include "platform/win32/modal_loop.h"
-#include "platform/win32/win32_failure.h"
+#include "platform/win32/system_failure.h"
 #include "platform/win32/window_class.h"
 #include "vornviewer.h"
 

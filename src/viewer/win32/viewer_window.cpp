@@ -8,7 +8,7 @@
 #include "platform/failure.h"
 #include "platform/message_loop.h"
 #include "platform/win32/application.h"
-#include "platform/win32/win32_failure.h"
+#include "platform/win32/system_failure.h"
 #include "platform/win32/window_class.h"
 #include "scene/object_lists.h"
 #include "scene/scene_settings.h"

@@ -1,0 +1,40 @@
+// The one window procedure binding of the library's Win32 forms (viewer,
+// toolbar, editors, text box): the form is the creation parameter given to
+// CreateWindowExW, kept in GWLP_USERDATA from WM_NCCREATE on; each message
+// runs the form's handler inside the one catch of the window road, which
+// hands a failure to the failure sink (failure_sink.h). Nothing unwinds
+// through the system's frames.
+// Limits: a message that comes before WM_NCCREATE, or after the form has
+// cleared GWLP_USERDATA, goes to DefWindowProcW. A failed message returns
+// 0. System DLLs: user32.
+#pragma once
+
+#include "platform/failure_sink.h"
+
+#include <windows.h>
+
+namespace vorn::platform {
+
+// The body of a form's window procedure: handler(Form &, HWND, UINT,
+// WPARAM, LPARAM) answers every message once the form is bound.
+template <class Form, class Handler>
+LRESULT RunWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                           Handler handler) noexcept
+{
+    try {
+        if (message == WM_NCCREATE) {
+            const auto *create = reinterpret_cast<const CREATESTRUCTW *>(lParam);
+            SetWindowLongPtrW(window, GWLP_USERDATA,
+                              reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        }
+        auto *form = reinterpret_cast<Form *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (form == nullptr)
+            return DefWindowProcW(window, message, wParam, lParam);
+        return handler(*form, window, message, wParam, lParam);
+    } catch (...) {
+        HandCaughtFailureToSink();
+    }
+    return 0;
+}
+
+} // namespace vorn::platform
