@@ -37,4 +37,18 @@ LRESULT RunWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return 0;
 }
 
+// The body for a form that keeps its window in the member Handle from
+// WM_NCCREATE on and answers every message with its member Handler.
+template <class Form, HWND Form::*Handle, LRESULT (Form::*Handler)(UINT, WPARAM, LPARAM)>
+LRESULT RunBoundFormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
+{
+    return RunWindowProcedure<Form>(
+        window, message, wParam, lParam,
+        [](Form &form, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+            if (message == WM_NCCREATE)
+                form.*Handle = window;
+            return (form.*Handler)(message, wParam, lParam);
+        });
+}
+
 } // namespace vorn::platform
