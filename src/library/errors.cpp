@@ -2,6 +2,7 @@
 // Guarded by a mutex: a call from a wrong thread reports from that thread.
 #include "library/errors.h"
 
+#include "platform/failure_sink.h"
 #include "vornviewer.h"
 
 #include <deque>
@@ -25,6 +26,12 @@ ErrorQueue &Queue()
     static ErrorQueue queue;
     return queue;
 }
+
+// A failure caught inside one of the library's windows takes the same road
+// as a failed call: installed when the library is loaded, before any window
+// can exist.
+[[maybe_unused]] const bool g_windowFailuresReported =
+    (platform::SetFailureSink(&ReportError), true);
 
 } // namespace
 

@@ -8,6 +8,11 @@ namespace vorn::platform {
 // the host's Qt application); before that, every thread.
 bool IsGuiThread();
 
+// True where the toolkit can show a form: on Qt when a widgets
+// application exists (a QGuiApplication alone has no widgets); always on
+// Win32.
+bool FormsCanShow();
+
 // Dispatches every pending message of the library's windows, including the
 // deferred destruction of closed windows, and returns.
 void ProcessMessages();

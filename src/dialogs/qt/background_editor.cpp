@@ -15,7 +15,7 @@ TfrmBackGroundEditor::TfrmBackGroundEditor()
 
 void ShowBackgroundEditor()
 {
-    ShowEditor<TfrmBackGroundEditor>(EditorFormsCanShow());
+    ShowEditor<TfrmBackGroundEditor>();
 }
 
 } // namespace vorn

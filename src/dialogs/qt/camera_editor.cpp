@@ -25,7 +25,7 @@ TfrmCameraEditor::TfrmCameraEditor()
 
 void ShowCameraEditor()
 {
-    ShowEditor<TfrmCameraEditor>(EditorFormsCanShow());
+    ShowEditor<TfrmCameraEditor>();
 }
 
 } // namespace vorn

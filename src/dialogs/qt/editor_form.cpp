@@ -16,7 +16,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QThread>
 
 #include <algorithm>
 
@@ -115,12 +114,6 @@ QWidget *MakeControl(const ControlSpec &row, QWidget *parent)
 }
 
 } // namespace
-
-bool EditorFormsCanShow()
-{
-    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
-    return app != nullptr && QThread::currentThread() == app->thread();
-}
 
 EditorForm::EditorForm(const FormSpec &table, const EditorBehaviour &behaviour)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

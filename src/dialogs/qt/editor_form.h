@@ -58,8 +58,4 @@ class EditorForm : public QDialog, public EditorControls {
     const EditorBehaviour &m_behaviour;
 };
 
-// True when the process has a widgets application on this thread to show
-// the forms in.
-bool EditorFormsCanShow();
-
 } // namespace vorn

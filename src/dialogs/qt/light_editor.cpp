@@ -18,7 +18,7 @@ TfrmLightEditor::TfrmLightEditor()
 
 void ShowLightEditor()
 {
-    ShowEditor<TfrmLightEditor>(EditorFormsCanShow());
+    ShowEditor<TfrmLightEditor>();
 }
 
 } // namespace vorn

@@ -15,7 +15,7 @@ TfrmBackGroundEditor::TfrmBackGroundEditor()
 
 void ShowBackgroundEditor()
 {
-    ShowEditor<TfrmBackGroundEditor>(platform::IsGuiThread());
+    ShowEditor<TfrmBackGroundEditor>();
 }
 
 } // namespace vorn

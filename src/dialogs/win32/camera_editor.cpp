@@ -12,7 +12,7 @@ TfrmCameraEditor::TfrmCameraEditor() : EditorWindow(CameraEditorTable, CameraEdi
 
 void ShowCameraEditor()
 {
-    ShowEditor<TfrmCameraEditor>(platform::IsGuiThread());
+    ShowEditor<TfrmCameraEditor>();
 }
 
 } // namespace vorn

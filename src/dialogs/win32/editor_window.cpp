@@ -5,9 +5,10 @@
 #include "platform/failure.h"
 #include "platform/win32/error_box.h"
 #include "platform/win32/modal_loop.h"
+#include "platform/win32/system_failure.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_failure.h"
 #include "platform/win32/window_class.h"
+#include "platform/win32/window_procedure.h"
 
 #include <algorithm>
 #include <cstring>
@@ -62,14 +63,13 @@ std::wstring WindowText(HWND window)
 // The width a label needs for its caption in font.
 int CaptionWidth(HWND form, HFONT font, const std::wstring &caption)
 {
-    HDC dc = GetDC(form);
+    const platform::WindowDcOwner dc = platform::TakeWindowDc(form);
     if (dc == nullptr)
         return 0;
-    HGDIOBJ previous = SelectObject(dc, font);
+    HGDIOBJ previous = SelectObject(dc.get(), font);
     SIZE size{};
-    GetTextExtentPoint32W(dc, caption.c_str(), int(caption.size()), &size);
-    SelectObject(dc, previous);
-    ReleaseDC(form, dc);
+    GetTextExtentPoint32W(dc.get(), caption.c_str(), int(caption.size()), &size);
+    SelectObject(dc.get(), previous);
     return size.cx;
 }
 
@@ -88,11 +88,11 @@ EditorWindow::EditorWindow(const FormSpec &table, const EditorBehaviour &behavio
 
     // A negative height asks for the character height, the table's measure,
     // rather than the cell height.
-    m_font = platform::CheckWin32(
+    m_font.reset(platform::CheckWin32(
         CreateFontW(-table.font.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                     DEFAULT_PITCH | FF_SWISS, platform::Utf8ToWide(table.font.family).c_str()),
-        "CreateFontW");
+        "CreateFontW"));
 
     try {
         RECT outer{0, 0, table.clientWidth, table.clientHeight};
@@ -110,16 +110,15 @@ EditorWindow::EditorWindow(const FormSpec &table, const EditorBehaviour &behavio
     } catch (...) {
         if (m_window != nullptr)
             DestroyWindow(m_window);
-        DeleteObject(m_font);
         throw;
     }
 }
 
 EditorWindow::~EditorWindow()
 {
+    // The window goes before its font, which its controls use.
     if (IsWindow(m_window))
         DestroyWindow(m_window);
-    DeleteObject(m_font);
 }
 
 void EditorWindow::CreateControls()
@@ -134,7 +133,7 @@ void EditorWindow::CreateControls()
         const std::wstring text = platform::Utf8ToWide(row->text);
         int width = row->width;
         if (row->kind == ControlKind::Label)
-            width = std::max(width, CaptionWidth(m_window, m_font, text));
+            width = std::max(width, CaptionWidth(m_window, m_font.get(), text));
         const int id = FirstControlId + int(row - m_table.begin());
         // The state exists before the window, so a notification the control
         // sends while it is made finds its unchanged text.
@@ -146,7 +145,7 @@ void EditorWindow::CreateControls()
                                                  platform::LibraryModule(), nullptr),
                                  "CreateWindowExW");
         m_controls.back().window = control;
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.get()), FALSE);
         if (IsScrollBar(row->kind)) {
             SCROLLINFO info{};
             info.cbSize = sizeof info;
@@ -242,15 +241,15 @@ void EditorWindow::ShowModal()
 
 LRESULT CALLBACK EditorWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto *create = reinterpret_cast<CREATESTRUCTW *>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto *form = reinterpret_cast<EditorWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (form == nullptr || form->m_window != window)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return form->Message(message, wParam, lParam);
+    return platform::RunWindowProcedure<EditorWindow>(
+        window, message, wParam, lParam,
+        [](EditorWindow &form, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+            // Until CreateWindowExW returns, the form has no window to
+            // handle messages for.
+            if (form.m_window != window)
+                return DefWindowProcW(window, message, wParam, lParam);
+            return form.Message(message, wParam, lParam);
+        });
 }
 
 LRESULT EditorWindow::Message(UINT message, WPARAM wParam, LPARAM lParam)

@@ -12,7 +12,9 @@
 // since an ownerless box leaves Windows no window to activate.
 // Limits: a group box is drawn as a frame behind its controls, which are
 // children of the form at the box's offset, so Tab, the focus and the
-// notifications stay with the form as in any Win32 dialog. Labels widen
+// notifications stay with the form as in any Win32 dialog. A failure that
+// escapes a message (outside the handlers' error box) goes to the failure
+// sink through the one window procedure binding. Labels widen
 // to their caption where the font at hand needs more room than the table.
 // System DLLs: user32, gdi32.
 #pragma once
@@ -20,6 +22,7 @@
 #include "dialogs/control_table.h"
 #include "dialogs/editor_controls.h"
 #include "platform/win32/application.h"
+#include "platform/win32/gdi_owner.h"
 
 #include <windows.h>
 
@@ -82,7 +85,7 @@ class EditorWindow : public EditorControls {
     const FormSpec &m_table;
     const EditorBehaviour &m_behaviour;
     platform::LibraryWindowToken m_token;
-    HFONT m_font = nullptr;
+    platform::FontOwner m_font;
     HWND m_window = nullptr;
     std::vector<ControlState> m_controls;
     HWND m_lastFocus = nullptr; // the control focused when the form was last active

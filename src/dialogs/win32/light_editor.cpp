@@ -12,7 +12,7 @@ TfrmLightEditor::TfrmLightEditor() : EditorWindow(LightEditorTable, LightEditorB
 
 void ShowLightEditor()
 {
-    ShowEditor<TfrmLightEditor>(platform::IsGuiThread());
+    ShowEditor<TfrmLightEditor>();
 }
 
 } // namespace vorn

@@ -146,6 +146,11 @@ bool IsGuiThread()
     return app == nullptr || QThread::currentThread() == app->thread();
 }
 
+bool FormsCanShow()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
 void ProcessMessages()
 {
     if (QCoreApplication::instance() == nullptr)

@@ -1,11 +1,11 @@
-// The default error box for failures inside event handlers.
+// The error box of failures inside event handlers, on Qt.
 #include "platform/qt/error_box.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QString>
 
-#include <exception>
+#include <string>
 
 namespace vorn::platform {
 
@@ -19,15 +19,9 @@ void ShowErrorBox(const QString &message)
     box.exec();
 }
 
-void RunEventHandler(const std::function<void()> &handler)
+void ShowErrorBox(const std::string &message)
 {
-    try {
-        handler();
-    } catch (const std::exception &failure) {
-        ShowErrorBox(QString::fromUtf8(failure.what()));
-    } catch (...) {
-        ShowErrorBox(QStringLiteral("Unknown failure"));
-    }
+    ShowErrorBox(QString::fromStdString(message));
 }
 
 } // namespace vorn::platform

@@ -1,9 +1,8 @@
-// Every event handler of our windows runs through RunEventHandler: a
-// failure is shown in an error box and the window stays open, keeping
-// whatever the handler stored before the failing step.
+// The Qt error box of the library's default exception handler
+// (platform/event_handler.h), with QMessageBox.
 #pragma once
 
-#include <functional>
+#include "platform/event_handler.h"
 
 class QString;
 
@@ -12,9 +11,5 @@ namespace vorn::platform {
 // The box: titled with the application's name, the message followed by a
 // full stop, an error icon and an OK button. Modal; returns when closed.
 void ShowErrorBox(const QString &message);
-
-// Runs handler; a std::exception escaping it is shown with ShowErrorBox
-// and goes no further.
-void RunEventHandler(const std::function<void()> &handler);
 
 } // namespace vorn::platform

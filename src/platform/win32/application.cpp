@@ -4,7 +4,7 @@
 // System DLLs: user32, kernel32.
 #include "platform/win32/application.h"
 
-#include "platform/win32/win32_failure.h"
+#include "platform/win32/system_failure.h"
 
 #include <atomic>
 
@@ -30,6 +30,11 @@ bool IsGuiThread()
 {
     DWORD gui = g_guiThread.load();
     return gui == 0 || gui == GetCurrentThreadId();
+}
+
+bool FormsCanShow()
+{
+    return true;
 }
 
 bool DispatchPendingMessages()

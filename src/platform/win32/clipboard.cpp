@@ -1,9 +1,11 @@
 // The clipboard helpers.
 #include "platform/win32/clipboard.h"
 
+#include "platform/win32/gdi_owner.h"
 #include "platform/win32/system_failure.h"
 
 #include <cstring>
+#include <utility>
 
 namespace vorn::platform {
 namespace {
@@ -31,27 +33,24 @@ class OpenedClipboard {
     OpenedClipboard(const OpenedClipboard &) = delete;
     OpenedClipboard &operator=(const OpenedClipboard &) = delete;
 
-    // Hands data to the clipboard; on refusal frees it with release.
-    template <typename Handle, typename Release>
-    void Offer(UINT format, Handle data, Release release)
+    // Hands data to the clipboard, which owns it from then on; refused, the
+    // owner frees it.
+    template <typename Owner> void Offer(UINT format, Owner data)
     {
         if (data == nullptr)
             ThrowClipboardError("Cannot copy to the clipboard");
-        if (SetClipboardData(format, data) == nullptr) {
-            const DWORD error = GetLastError();
-            release(data);
-            SetLastError(error);
+        if (SetClipboardData(format, data.get()) == nullptr)
             ThrowClipboardError("Cannot copy to the clipboard");
-        }
+        data.release();
     }
 };
 
-HBITMAP CopyOfBitmap(HBITMAP bitmap)
+GdiObjectOwner<HBITMAP> CopyOfBitmap(HBITMAP bitmap)
 {
-    return static_cast<HBITMAP>(CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0));
+    return GdiObjectOwner<HBITMAP>(static_cast<HBITMAP>(CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0)));
 }
 
-HPALETTE CopyOfPalette(HPALETTE palette)
+GdiObjectOwner<HPALETTE> CopyOfPalette(HPALETTE palette)
 {
     const UINT count = GetPaletteEntries(palette, 0, 0, nullptr);
     if (count == 0)
@@ -61,7 +60,7 @@ HPALETTE CopyOfPalette(HPALETTE palette)
     logical->palVersion = 0x300;
     logical->palNumEntries = static_cast<WORD>(count);
     GetPaletteEntries(palette, 0, count, logical->palPalEntry);
-    return CreatePalette(logical);
+    return GdiObjectOwner<HPALETTE>(CreatePalette(logical));
 }
 
 } // namespace
@@ -69,21 +68,21 @@ HPALETTE CopyOfPalette(HPALETTE palette)
 void CopyBitmapToClipboard(HWND owner, HBITMAP bitmap, HPALETTE palette)
 {
     OpenedClipboard clipboard(owner);
-    clipboard.Offer(CF_BITMAP, CopyOfBitmap(bitmap), [](HBITMAP b) { DeleteObject(b); });
+    clipboard.Offer(CF_BITMAP, CopyOfBitmap(bitmap));
     if (palette != nullptr)
-        clipboard.Offer(CF_PALETTE, CopyOfPalette(palette), [](HPALETTE p) { DeleteObject(p); });
+        clipboard.Offer(CF_PALETTE, CopyOfPalette(palette));
 }
 
 void CopyTextToClipboard(HWND owner, const std::wstring &text)
 {
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    GlobalMemoryOwner block(GlobalAlloc(GMEM_MOVEABLE, bytes));
     if (block != nullptr) {
-        std::memcpy(GlobalLock(block), text.c_str(), bytes);
-        GlobalUnlock(block);
+        std::memcpy(GlobalLock(block.get()), text.c_str(), bytes);
+        GlobalUnlock(block.get());
     }
     OpenedClipboard clipboard(owner);
-    clipboard.Offer(CF_UNICODETEXT, block, [](HGLOBAL b) { GlobalFree(b); });
+    clipboard.Offer(CF_UNICODETEXT, std::move(block));
 }
 
 } // namespace vorn::platform

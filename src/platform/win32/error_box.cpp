@@ -1,11 +1,9 @@
-// The default error box for failures inside event handlers.
+// The error box of failures inside event handlers, on Win32.
 #include "platform/win32/error_box.h"
 
 #include "platform/win32/wide_text.h"
 
 #include <windows.h>
-
-#include <exception>
 
 namespace vorn::platform {
 
@@ -34,17 +32,6 @@ void ShowErrorBox(const std::string &message)
     // while the box is up, as for our other modal windows.
     MessageBoxW(nullptr, Utf8ToWide(message + ".").c_str(), ApplicationTitle().c_str(),
                 MB_OK | MB_ICONERROR | MB_TASKMODAL);
-}
-
-void RunEventHandler(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const std::exception &failure) {
-        ShowErrorBox(failure.what());
-    } catch (...) {
-        ShowErrorBox("Unknown failure");
-    }
 }
 
 } // namespace vorn::platform

@@ -1,12 +1,12 @@
-// Every event handler of our windows runs through RunEventHandler: a
-// failure is shown in an error box and the window stays open, keeping
-// whatever the handler stored before the failing step.
+// The Win32 error box of the library's default exception handler
+// (platform/event_handler.h) and the title of the library's boxes.
 //
 // Implements: the box with MessageBoxW (error icon, OK), modal to the
 // thread's windows. Needs user32, kernel32.
 #pragma once
 
-#include <functional>
+#include "platform/event_handler.h"
+
 #include <string>
 
 namespace vorn::platform {
@@ -15,13 +15,7 @@ namespace vorn::platform {
 // title of our boxes ("vornview" for C:\tools\vornview.exe).
 std::wstring ApplicationTitle();
 
-// The box: titled with ApplicationTitle(), the UTF-8 message followed by a
-// full stop, an error icon and an OK button. Modal to every window of the
-// thread; returns when closed.
-void ShowErrorBox(const std::string &message);
-
-// Runs handler; a std::exception escaping it is shown with ShowErrorBox
-// and goes no further.
-void RunEventHandler(const std::function<void()> &handler);
+// ShowErrorBox (event_handler.h) titles its box with ApplicationTitle() and
+// is modal to every window of the thread.
 
 } // namespace vorn::platform

@@ -3,10 +3,12 @@
 
 #include "platform/win32/clipboard.h"
 #include "platform/win32/error_box.h"
+#include "platform/win32/gdi_owner.h"
 #include "platform/win32/modal_loop.h"
+#include "platform/win32/system_failure.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_failure.h"
 #include "platform/win32/window_class.h"
+#include "platform/win32/window_procedure.h"
 
 #include <algorithm>
 
@@ -18,6 +20,8 @@ constexpr int Margin = 12;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 23;
 constexpr int EditText = 100;
+// The command of Ctrl+C in either control.
+constexpr int CopyAll = 101;
 // A read-only EDIT draws its text a few pixels in from its edges.
 constexpr int EditSlack = 8;
 
@@ -34,10 +38,8 @@ LRESULT CALLBACK CopyAllProc(HWND control, UINT message, WPARAM wParam, LPARAM l
 {
     const auto own = reinterpret_cast<WNDPROC>(GetPropW(control, OwnProcedure));
     if (message == WM_KEYDOWN && wParam == 'C' && GetKeyState(VK_CONTROL) < 0) {
-        HWND box = GetParent(control);
-        const auto *state = reinterpret_cast<BoxState *>(GetWindowLongPtrW(box, GWLP_USERDATA));
-        if (state != nullptr)
-            RunEventHandler([&] { CopyTextToClipboard(box, state->text); });
+        // The box's own procedure handles the copy, inside its one catch.
+        SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(CopyAll, 0), 0);
         return 0;
     }
     // The character Ctrl+C makes, which the edit box would take as its copy.
@@ -55,21 +57,30 @@ void CopyAllOnCtrlC(HWND control)
     SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CopyAllProc));
 }
 
-LRESULT CALLBACK TextBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT HandleBoxMessage(BoxState &state, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *state = reinterpret_cast<BoxState *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     switch (message) {
     case WM_COMMAND:
-        if (state != nullptr && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
-            state->done = true;
+        if (LOWORD(wParam) == CopyAll)
+            RunEventHandler([&] { CopyTextToClipboard(window, state.text); });
+        else if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
+            state.done = true;
         return 0;
     case WM_CLOSE:
-        if (state != nullptr)
-            state->done = true;
+        state.done = true;
         return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        break;
     default:
-        return DefWindowProcW(window, message, wParam, lParam);
+        break;
     }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TextBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return RunWindowProcedure<BoxState>(window, message, wParam, lParam, &HandleBoxMessage);
 }
 
 void RegisterTextBoxClass()
@@ -98,26 +109,25 @@ std::wstring WithWindowsLineEnds(const std::wstring &text)
 // height once wrapped at width.
 SIZE MeasureText(HFONT font, const std::wstring &text, int maxWidth)
 {
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, font);
+    const WindowDcOwner dc = TakeWindowDc(nullptr);
+    HGDIOBJ previous = SelectObject(dc.get(), font);
     RECT line = {0, 0, 0, 0};
-    DrawTextW(dc, text.c_str(), int(text.size()), &line,
+    DrawTextW(dc.get(), text.c_str(), int(text.size()), &line,
               DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_NOCLIP);
     const int width = std::min<int>(line.right + EditSlack, maxWidth);
     RECT wrapped = {0, 0, width - EditSlack, 0};
-    DrawTextW(dc, text.c_str(), int(text.size()), &wrapped,
+    DrawTextW(dc.get(), text.c_str(), int(text.size()), &wrapped,
               DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK | DT_EDITCONTROL);
-    SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
+    SelectObject(dc.get(), previous);
     return {width, int(wrapped.bottom) + EditSlack};
 }
 
-HFONT CreateMessageFont()
+FontOwner CreateMessageFont()
 {
     NONCLIENTMETRICSW metrics = {};
     metrics.cbSize = sizeof metrics;
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        return CreateFontIndirectW(&metrics.lfMessageFont);
+        return FontOwner(CreateFontIndirectW(&metrics.lfMessageFont));
     return nullptr;
 }
 
@@ -132,19 +142,17 @@ RECT WorkAreaNear(HWND owner)
     return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
-// The box's window and font, destroyed however the show ends.
-struct BoxResources {
-    HFONT font = nullptr;
+// The box's window, destroyed however the show ends and before the font
+// its controls use.
+struct BoxWindow {
     HWND box = nullptr;
-    BoxResources() = default;
-    BoxResources(const BoxResources &) = delete;
-    BoxResources &operator=(const BoxResources &) = delete;
-    ~BoxResources()
+    BoxWindow() = default;
+    BoxWindow(const BoxWindow &) = delete;
+    BoxWindow &operator=(const BoxWindow &) = delete;
+    ~BoxWindow()
     {
         if (box != nullptr)
             DestroyWindow(box);
-        if (font != nullptr)
-            DeleteObject(font);
     }
 };
 
@@ -156,11 +164,10 @@ void ShowTextBox(HWND owner, const std::string &text)
     BoxState state;
     state.text = WithWindowsLineEnds(Utf8ToWide(text));
 
-    BoxResources resources;
-    resources.font = CreateMessageFont();
-    HFONT shownFont = resources.font != nullptr
-                          ? resources.font
-                          : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    const FontOwner font = CreateMessageFont();
+    BoxWindow resources;
+    HFONT shownFont =
+        font != nullptr ? font.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     const RECT work = WorkAreaNear(owner);
     const int roomWidth = (work.right - work.left) * 2 / 3;
     const int roomHeight = (work.bottom - work.top) * 2 / 3;
@@ -183,10 +190,9 @@ void ShowTextBox(HWND owner, const std::string &text)
 
     HWND box = resources.box =
         CreateWindowExW(exStyle, ClassName, ApplicationTitle().c_str(), style, left, top,
-                        outerWidth, outerHeight, owner, nullptr, LibraryModule(), nullptr);
+                        outerWidth, outerHeight, owner, nullptr, LibraryModule(), &state);
     if (box == nullptr)
         ThrowLastWin32Error("CreateWindowExW");
-    SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
 
     HWND edit = CreateWindowExW(0, L"EDIT", nullptr,
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY |

@@ -3,7 +3,7 @@
 // System DLLs: user32, kernel32.
 #include "platform/win32/window_class.h"
 
-#include "platform/win32/win32_failure.h"
+#include "platform/win32/system_failure.h"
 #include "vornviewer.h"
 
 #include <map>

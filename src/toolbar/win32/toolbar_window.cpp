@@ -6,8 +6,9 @@
 #include "platform/failure.h"
 #include "platform/win32/error_box.h"
 #include "platform/win32/modal_loop.h"
-#include "platform/win32/win32_failure.h"
+#include "platform/win32/system_failure.h"
 #include "platform/win32/window_class.h"
+#include "platform/win32/window_procedure.h"
 #include "vornviewer.h"
 
 #include <memory>
@@ -221,22 +222,9 @@ LRESULT TfrmAttrToolbar3::DefaultButtonId() const
 
 LRESULT CALLBACK TfrmAttrToolbar3::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto *create = reinterpret_cast<CREATESTRUCTW *>(lParam);
-        auto *form = static_cast<TfrmAttrToolbar3 *>(create->lpCreateParams);
-        form->m_handle = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto *form = reinterpret_cast<TfrmAttrToolbar3 *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (form == nullptr)
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    try {
-        return form->HandleMessage(message, wParam, lParam);
-    } catch (...) {
-        // Nothing may unwind through the system's frames; the handlers
-        // themselves run through the error box.
-    }
-    return 0;
+    return platform::RunBoundFormProcedure<TfrmAttrToolbar3, &TfrmAttrToolbar3::m_handle,
+                                           &TfrmAttrToolbar3::HandleMessage>(hwnd, message, wParam,
+                                                                             lParam);
 }
 
 LRESULT TfrmAttrToolbar3::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

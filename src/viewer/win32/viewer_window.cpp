@@ -4,12 +4,12 @@
 // SwapBuffers), opengl32 (WGL and GL).
 #include "viewer/win32/viewer_window.h"
 
-#include "library/errors.h"
 #include "platform/failure.h"
 #include "platform/message_loop.h"
 #include "platform/win32/application.h"
-#include "platform/win32/win32_failure.h"
+#include "platform/win32/system_failure.h"
 #include "platform/win32/window_class.h"
+#include "platform/win32/window_procedure.h"
 #include "scene/object_lists.h"
 #include "scene/scene_settings.h"
 #include "viewer/buffers_fit.h"
@@ -267,26 +267,9 @@ void TfrmVornOpenGL::Invalidate()
 
 LRESULT CALLBACK TfrmVornOpenGL::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        auto *create = reinterpret_cast<CREATESTRUCTW *>(lParam);
-        auto *form = static_cast<TfrmVornOpenGL *>(create->lpCreateParams);
-        form->m_handle = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto *form = reinterpret_cast<TfrmVornOpenGL *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (form == nullptr)
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    try {
-        return form->HandleMessage(message, wParam, lParam);
-    } catch (const Failure &failure) {
-        // Nothing may unwind through the system's frames.
-        ReportError(failure.code(), failure.what());
-    } catch (const std::exception &failure) {
-        ReportError(VORN_PLATFORM_ERROR, failure.what());
-    } catch (...) {
-        ReportError(VORN_PLATFORM_ERROR, "unknown failure in the viewer window");
-    }
-    return 0;
+    return platform::RunBoundFormProcedure<TfrmVornOpenGL, &TfrmVornOpenGL::m_handle,
+                                           &TfrmVornOpenGL::HandleMessage>(hwnd, message, wParam,
+                                                                           lParam);
 }
 
 LRESULT TfrmVornOpenGL::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

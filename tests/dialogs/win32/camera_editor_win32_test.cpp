@@ -3,6 +3,7 @@
 // store order, the error box and the ways of closing.
 #include "dialogs/editor_tables.h"
 #include "dialogs/editors.h"
+#include "dialogs/show_editor.h"
 #include "dialogs/win32/camera_editor.h"
 #include "editor_checks.h"
 #include "scene/scene_settings.h"
@@ -157,11 +158,16 @@ TEST_F(CameraEditor, AngleControlsWriteEachOtherUntilTheySettle)
 TEST_F(CameraEditor, TypedDecimalAngleShowsTheIntegerErrorAndOkStoresIt)
 {
     SceneSettings.ViewAngle = 45;
+    const editortest::RecordingSink sink;
     ASSERT_TRUE(Show([](InputSession &input) {
         HWND form = input.Window();
         HWND edit = Control(form, "Edit9");
         input.Retype(edit, L"45.5");
         ASSERT_EQ(input.Boxes().size(), 2u);
+        // What the box shows also reaches the sink: one road for both.
+        ASSERT_EQ(editortest::RecordingSink::Seen().size(), 2u);
+        EXPECT_EQ(editortest::RecordingSink::Seen()[1].second,
+                  "'45.5' is not a valid integer value");
         EXPECT_EQ(input.Boxes()[0].text, L"'45.' is not a valid integer value.");
         EXPECT_EQ(input.Boxes()[1].text, L"'45.5' is not a valid integer value.");
         EXPECT_EQ(input.Boxes()[1].title, L"camera_editor_win32_test");
@@ -274,6 +280,11 @@ TEST_F(CameraEditor, FromAnotherThreadShowsNothing)
         vorn::TfrmCameraEditor first;
     }
     SceneSettings.ViewAngle = 45.3;
+    // The one rule both front ends ask.
+    EXPECT_TRUE(vorn::EditorMayOpen());
+    bool elsewhere = true;
+    std::thread([&] { elsewhere = vorn::EditorMayOpen(); }).join();
+    EXPECT_FALSE(elsewhere);
     std::thread other(vorn::ShowCameraEditor);
     other.join();
     EXPECT_EQ(vorn::test::FindThreadWindow(GetCurrentThreadId(), L"TfrmCameraEditor"), nullptr);

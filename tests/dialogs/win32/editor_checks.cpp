@@ -101,6 +101,29 @@ bool Contains(const RECT &outer, const RECT &inner)
 
 } // namespace
 
+namespace {
+std::vector<std::pair<int, std::string>> g_sunk;
+void Sink(int code, const std::string &text)
+{
+    g_sunk.emplace_back(code, text);
+}
+} // namespace
+
+RecordingSink::RecordingSink() : m_previous(vorn::platform::SetFailureSink(&Sink))
+{
+    g_sunk.clear();
+}
+
+RecordingSink::~RecordingSink()
+{
+    vorn::platform::SetFailureSink(m_previous);
+}
+
+const std::vector<std::pair<int, std::string>> &RecordingSink::Seen()
+{
+    return g_sunk;
+}
+
 std::wstring Wide(const char *text)
 {
     return std::wstring(text, text + strlen(text));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dialogs/control_table.h"
+#include "platform/failure_sink.h"
 #include "scene/scene_settings.h"
 #include "support/win32/input_driver.h"
 
@@ -14,6 +15,8 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace editortest {
 
@@ -45,6 +48,21 @@ void ExpectLabelsClearOfNeighbours(HWND form, const vorn::FormSpec &table);
 // from the frame, the caption and the controls, the dialog's face colour
 // (COLOR_BTNFACE), as on Windows, where a group box shows the form through.
 void ExpectGroupBoxesShowTheFaceColour(HWND form, const vorn::FormSpec &table);
+
+// Records what reaches the failure sink while it lives (in place of the
+// sink library/ installs in the DLL).
+class RecordingSink {
+  public:
+    RecordingSink();
+    ~RecordingSink();
+    RecordingSink(const RecordingSink &) = delete;
+    RecordingSink &operator=(const RecordingSink &) = delete;
+    // The code and text of each failure, oldest first.
+    static const std::vector<std::pair<int, std::string>> &Seen();
+
+  private:
+    vorn::platform::FailureSink m_previous;
+};
 
 // An ASCII text as the W functions return it.
 std::wstring Wide(const char *text);

@@ -1,9 +1,13 @@
 // The default error box of event handlers: what it shows, that what the
 // handler stored before failing stays, and that the editor stays open.
 #include "dialogs/editors.h"
-#include "support/qt/modal_driver.h"
+#include "dialogs/show_editor.h"
+#include "platform/failure.h"
+#include "platform/failure_sink.h"
 #include "platform/qt/error_box.h"
 #include "scene/scene_settings.h"
+#include "support/qt/modal_driver.h"
+#include "vornviewer.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -13,11 +17,33 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using namespace dialogtest;
 
 namespace {
+
+std::vector<std::pair<int, std::string>> g_sunk;
+
+void Record(int code, const std::string &text)
+{
+    g_sunk.emplace_back(code, text);
+}
+
+// The sink library/ installs at start-up, replaced by a record for a case.
+class RecordingSink {
+  public:
+    RecordingSink() : m_previous(vorn::platform::SetFailureSink(&Record)) { g_sunk.clear(); }
+    ~RecordingSink() { vorn::platform::SetFailureSink(m_previous); }
+    RecordingSink(const RecordingSink &) = delete;
+    RecordingSink &operator=(const RecordingSink &) = delete;
+
+  private:
+    vorn::platform::FailureSink m_previous;
+};
 
 TEST(ErrorBox, ShowsTheFailureWithAFullStopAndKeepsWhatWasStored)
 {
@@ -59,6 +85,41 @@ TEST(ErrorBox, AppearsOverAnEditorThatStaysOpen)
         Child<QPushButton>(form, "cmdOK")->click();
     });
     EXPECT_EQ(vorn::SceneSettings.ViewAngle, 33);
+}
+
+// One road: what the box shows also reaches the sink, with its code.
+TEST(ErrorBox, EveryFailureShownAlsoReachesTheSink)
+{
+    RecordingSink sink;
+    ErrorBoxCloser boxes;
+    vorn::platform::RunEventHandler(
+        [] { throw vorn::Failure(VORN_FILE_ERROR, "Cannot create file \"x.bmp\". Disk full"); });
+    vorn::platform::RunEventHandler([] { throw 42; });
+    ASSERT_EQ(boxes.seen.size(), 2u);
+    EXPECT_EQ(boxes.seen[0].text, QStringLiteral("Cannot create file \"x.bmp\". Disk full."));
+    EXPECT_EQ(g_sunk, (std::vector<std::pair<int, std::string>>{
+                          {VORN_FILE_ERROR, "Cannot create file \"x.bmp\". Disk full"},
+                          {VORN_PLATFORM_ERROR, "Unknown failure"}}));
+
+    // A real fault inside an editor's handler takes the same road.
+    vorn::WriteSceneDefaults();
+    g_sunk.clear();
+    RunModal(vorn::ShowCameraEditor, QStringLiteral("frmCameraEditor"), [&](QDialog &form) {
+        Type(Child<QLineEdit>(form, "Edit9"), QStringLiteral("a"));
+        Child<QPushButton>(form, "cmdCancel")->click();
+    });
+    ASSERT_EQ(g_sunk.size(), 1u);
+    EXPECT_EQ(g_sunk[0].second, "'a' is not a valid integer value");
+}
+
+// One rule for every editor: on the GUI thread, with a widgets application.
+TEST(ErrorBox, EditorsMayOpenOnlyOnTheGuiThread)
+{
+    EXPECT_TRUE(vorn::EditorMayOpen());
+    bool elsewhere = true;
+    std::thread worker([&] { elsewhere = vorn::EditorMayOpen(); });
+    worker.join();
+    EXPECT_FALSE(elsewhere);
 }
 
 TEST(ErrorBox, ShowFunctionsReturnQuietlyWithoutAWidgetsApplicationOnTheirThread)

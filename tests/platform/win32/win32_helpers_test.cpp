@@ -1,7 +1,7 @@
 // The Win32 helpers the front ends share: a failed call as a Failure with
 // the system's text, UTF-8 <-> UTF-16, and window classes registered once.
+#include "platform/win32/system_failure.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win32/win32_failure.h"
 #include "platform/win32/window_class.h"
 
 #include "vornviewer.h"
@@ -22,8 +22,10 @@ TEST(Win32Failure, CarriesTheCallTheSystemTextAndTheCode)
     } catch (const vorn::Failure &failure) {
         EXPECT_EQ(failure.code(), VORN_PLATFORM_ERROR);
         std::string text = failure.what();
-        EXPECT_EQ(text.rfind("GetModuleHandleW failed: ", 0), 0u) << text;
-        EXPECT_NE(text.find("(error 126)"), std::string::npos) << text;
+        // The one format: the sentence, a full stop, the system's text
+        // without its own full stop (the error box adds one).
+        EXPECT_EQ(text, "GetModuleHandleW failed. " + SystemErrorText(ERROR_MOD_NOT_FOUND));
+        EXPECT_NE(text.back(), '.') << text;
         EXPECT_EQ(text.find('\n'), std::string::npos) << text;
         EXPECT_EQ(text.find('\r'), std::string::npos) << text;
     }
@@ -48,9 +50,44 @@ TEST(Win32Failure, SystemErrorTextIsTheSystemsOwnMessage)
 
 TEST(Win32Failure, AnUnknownCodeStillGivesAText)
 {
-    EXPECT_FALSE(SystemErrorText(0x2FFFFFFF).empty());
-    EXPECT_NE(std::string(Win32Failure("Call", 0x2FFFFFFF).what()).find("(error 805306367)"),
-              std::string::npos);
+    EXPECT_EQ(SystemErrorText(0x2FFFFFFF), "System error 805306367");
+    EXPECT_EQ(std::string(Win32Failure("Call", 0x2FFFFFFF).what()),
+              "Call failed. System error 805306367");
+}
+
+// Every helper writes the same shape, under the public code that fits.
+TEST(Win32Failure, EveryHelperWritesTheOneFormat)
+{
+    const std::string denied = SystemErrorText(ERROR_ACCESS_DENIED);
+    struct Case {
+        void (*raise)();
+        int code;
+        std::string text;
+    } cases[] = {
+        {[] { ThrowPlatformFailure("Cannot open clipboard", ERROR_ACCESS_DENIED); },
+         VORN_PLATFORM_ERROR, "Cannot open clipboard. " + denied},
+        {[] { ThrowFileFailure("Cannot create file", "C:\\x.bmp", ERROR_ACCESS_DENIED); },
+         VORN_FILE_ERROR, "Cannot create file \"C:\\x.bmp\". " + denied},
+        {[] {
+             SetLastError(ERROR_ACCESS_DENIED);
+             ThrowLastWin32Error("OpenClipboard");
+         },
+         VORN_PLATFORM_ERROR, "OpenClipboard failed. " + denied},
+        {[] { ThrowPlatformFailure("The viewer shows no picture to capture"); },
+         VORN_PLATFORM_ERROR, "The viewer shows no picture to capture"},
+    };
+    ASSERT_FALSE(denied.empty());
+    EXPECT_NE(denied.back(), '.');
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            c.raise();
+            ADD_FAILURE() << "no failure thrown";
+        } catch (const vorn::Failure &failure) {
+            EXPECT_EQ(failure.code(), c.code);
+            EXPECT_EQ(std::string(failure.what()), c.text);
+        }
+    }
 }
 
 TEST(WideText, RoundTripsAndCountsUnits)
