@@ -10,7 +10,7 @@ void RunEventHandler(const std::function<void()> &handler)
     try {
         handler();
     } catch (...) {
-        ShowErrorBox(HandCaughtFailureToSink());
+        ShowErrorBox(CaughtFailureText());
     }
 }
 

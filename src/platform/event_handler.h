@@ -1,8 +1,9 @@
 // Every event handler of the library's windows runs through
 // RunEventHandler, the toolkit's default exception handler: a failure is
-// shown in the error box and handed to the failure sink, and the window
-// stays open, keeping whatever the handler stored before the failing step.
-// The same on both front ends; each provides only the box.
+// shown in the error box, for the user rather than the host (it is not
+// queued as an error), and the window stays open, keeping whatever the
+// handler stored before the failing step. The same on both front ends;
+// each provides only the box.
 #pragma once
 
 #include <functional>
@@ -10,8 +11,8 @@
 
 namespace vorn::platform {
 
-// Runs handler; a failure escaping it is handed to the sink
-// (failure_sink.h), then shown with ShowErrorBox, and goes no further.
+// Runs handler; a failure escaping it is shown with ShowErrorBox and goes
+// no further.
 void RunEventHandler(const std::function<void()> &handler);
 
 // The box, per front end: titled with the application's name, the UTF-8

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <exception>
+#include <utility>
 
 namespace vorn::platform {
 namespace {
@@ -19,26 +20,50 @@ FailureSink SetFailureSink(FailureSink sink) noexcept
     return g_sink.exchange(sink);
 }
 
+namespace {
+
+struct CaughtFailure {
+    int code = VORN_PLATFORM_ERROR;
+    std::string text = "Unknown failure";
+};
+
+// Inside a catch block: the code and text of the failure being handled.
+CaughtFailure Caught()
+{
+    CaughtFailure caught;
+    try {
+        throw;
+    } catch (const Failure &failure) {
+        caught.code = failure.code();
+        caught.text = failure.what();
+    } catch (const std::exception &failure) {
+        caught.text = failure.what();
+    } catch (...) {
+    }
+    return caught;
+}
+
+} // namespace
+
 std::string HandCaughtFailureToSink() noexcept
 {
     try {
-        int code = VORN_PLATFORM_ERROR;
-        std::string text = "Unknown failure";
-        try {
-            throw;
-        } catch (const Failure &failure) {
-            code = failure.code();
-            text = failure.what();
-        } catch (const std::exception &failure) {
-            text = failure.what();
-        } catch (...) {
-        }
+        CaughtFailure caught = Caught();
         if (const FailureSink sink = g_sink.load())
-            sink(code, text);
-        return text;
+            sink(caught.code, caught.text);
+        return std::move(caught.text);
     } catch (...) {
         // Out of memory for the text, or a sink that threw: the failure
         // still goes no further than the window that caught it.
+        return {};
+    }
+}
+
+std::string CaughtFailureText() noexcept
+{
+    try {
+        return Caught().text;
+    } catch (...) {
         return {};
     }
 }

@@ -1,8 +1,9 @@
-// The one road of a failure inside the library's own windows: whatever a
-// window procedure or event handler catches is handed here, and from here
-// to the sink that library/ installs at start-up (its error record and the
-// host's callback). platform/ and the layers above it never include
-// library/: they know only this function pointer.
+// The one road of a failure that escapes a handler of the library's own
+// windows: the one catch of their window procedures hands it here, and from
+// here to the sink that library/ installs at start-up (its error record and
+// the host's callback). A failure an event handler shows in the error box
+// has reached the user and is not queued as well. platform/ and the layers
+// above it never include library/: they know only this function pointer.
 #pragma once
 
 #include <string>
@@ -21,5 +22,9 @@ FailureSink SetFailureSink(FailureSink sink) noexcept;
 // returns its text ("Unknown failure" for what is no std::exception). A
 // sink that throws is cut off here: nothing leaves this function.
 std::string HandCaughtFailureToSink() noexcept;
+
+// Called inside a catch block: the text of the failure being handled, as
+// HandCaughtFailureToSink returns it, without handing it on.
+std::string CaughtFailureText() noexcept;
 
 } // namespace vorn::platform

@@ -164,10 +164,8 @@ TEST_F(CameraEditor, TypedDecimalAngleShowsTheIntegerErrorAndOkStoresIt)
         HWND edit = Control(form, "Edit9");
         input.Retype(edit, L"45.5");
         ASSERT_EQ(input.Boxes().size(), 2u);
-        // What the box shows also reaches the sink: one road for both.
-        ASSERT_EQ(editortest::RecordingSink::Seen().size(), 2u);
-        EXPECT_EQ(editortest::RecordingSink::Seen()[1].second,
-                  "'45.5' is not a valid integer value");
+        // What the box shows is the user's, not queued for the host.
+        EXPECT_TRUE(editortest::RecordingSink::Seen().empty());
         EXPECT_EQ(input.Boxes()[0].text, L"'45.' is not a valid integer value.");
         EXPECT_EQ(input.Boxes()[1].text, L"'45.5' is not a valid integer value.");
         EXPECT_EQ(input.Boxes()[1].title, L"camera_editor_win32_test");

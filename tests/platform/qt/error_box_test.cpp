@@ -87,8 +87,9 @@ TEST(ErrorBox, AppearsOverAnEditorThatStaysOpen)
     EXPECT_EQ(vorn::SceneSettings.ViewAngle, 33);
 }
 
-// One road: what the box shows also reaches the sink, with its code.
-TEST(ErrorBox, EveryFailureShownAlsoReachesTheSink)
+// What the box shows has reached the user: it is not queued for the host
+// as well, so a user's typing cannot crowd the host's own errors out.
+TEST(ErrorBox, AFailureShownInTheBoxIsNotHandedToTheSink)
 {
     RecordingSink sink;
     ErrorBoxCloser boxes;
@@ -97,19 +98,16 @@ TEST(ErrorBox, EveryFailureShownAlsoReachesTheSink)
     vorn::platform::RunEventHandler([] { throw 42; });
     ASSERT_EQ(boxes.seen.size(), 2u);
     EXPECT_EQ(boxes.seen[0].text, QStringLiteral("Cannot create file \"x.bmp\". Disk full."));
-    EXPECT_EQ(g_sunk, (std::vector<std::pair<int, std::string>>{
-                          {VORN_FILE_ERROR, "Cannot create file \"x.bmp\". Disk full"},
-                          {VORN_PLATFORM_ERROR, "Unknown failure"}}));
+    EXPECT_TRUE(g_sunk.empty());
 
-    // A real fault inside an editor's handler takes the same road.
+    // Nor is a real fault inside an editor's handler.
     vorn::WriteSceneDefaults();
-    g_sunk.clear();
     RunModal(vorn::ShowCameraEditor, QStringLiteral("frmCameraEditor"), [&](QDialog &form) {
         Type(Child<QLineEdit>(form, "Edit9"), QStringLiteral("a"));
         Child<QPushButton>(form, "cmdCancel")->click();
     });
-    ASSERT_EQ(g_sunk.size(), 1u);
-    EXPECT_EQ(g_sunk[0].second, "'a' is not a valid integer value");
+    EXPECT_EQ(boxes.seen.size(), 3u);
+    EXPECT_TRUE(g_sunk.empty());
 }
 
 // One rule for every editor: on the GUI thread, with a widgets application.

@@ -1,8 +1,8 @@
 // The one window procedure binding of the library's Win32 forms on real
 // windows under Wine: a failure inside a form's handler, sent or posted and
 // dispatched through the system's frames, reaches the failure sink and
-// the window lives on; RunEventHandler shows the error box and hands the
-// same failure to the sink.
+// the window lives on; RunEventHandler shows the error box and queues
+// nothing.
 #include "platform/event_handler.h"
 #include "platform/failure.h"
 #include "platform/failure_sink.h"
@@ -175,7 +175,8 @@ std::vector<std::wstring> CloseBoxOf(DWORD thread, const std::atomic<bool> &done
     return texts;
 }
 
-TEST(EventHandler, AFailureIsShownInTheErrorBoxAndHandedToTheSink)
+// The box is the user's: what it shows is not queued for the host as well.
+TEST(EventHandler, AFailureIsShownInTheErrorBoxAndNotHandedToTheSink)
 {
     g_seen.clear();
     const FailureSink previous = SetFailureSink(&Record);
@@ -193,9 +194,7 @@ TEST(EventHandler, AFailureIsShownInTheErrorBoxAndHandedToTheSink)
     SetFailureSink(previous);
 
     EXPECT_EQ(stored, 1) << "what the handler stored before failing stays";
-    ASSERT_EQ(g_seen.size(), 1u);
-    EXPECT_EQ(g_seen[0].code, VORN_FILE_ERROR);
-    EXPECT_EQ(g_seen[0].text, "Cannot create file \"y.bmp\". Access is denied");
+    EXPECT_TRUE(g_seen.empty());
     bool shown = false;
     for (const std::wstring &text : texts)
         shown = shown || text == L"Cannot create file \"y.bmp\". Access is denied.";
