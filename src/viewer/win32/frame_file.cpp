@@ -14,7 +14,7 @@ void SaveViewerFrame(const char *utf8Path)
     // The capture's frame dispatches messages: a close arriving there waits
     // until the file is written.
     TfrmVornOpenGL::HandlerScope scope(form);
-    const CapturedPicture picture = CaptureFrame(form);
+    const CapturedBitmap picture = CaptureFrame(form);
     SavePicture(picture, platform::Utf8ToWide(utf8Path));
 }
 

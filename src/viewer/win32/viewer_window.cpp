@@ -426,7 +426,7 @@ bool TfrmVornOpenGL::DrawFrame()
     return drawn;
 }
 
-TfrmVornOpenGL::FrameOutcome TfrmVornOpenGL::PaintNow()
+FrameOutcome TfrmVornOpenGL::PaintNow()
 {
     HandlerScope scope(*this);
     if (m_closing)

@@ -19,6 +19,7 @@
 
 #include "platform/win32/application.h"
 #include "viewer/frame.h"
+#include "viewer/picture_output.h"
 #include "viewer/viewer.h"
 
 #include <windows.h>
@@ -124,14 +125,8 @@ class TfrmVornOpenGL final : public FrameHost {
     // What the next Save proposes: "*.bmp" at first, then the name chosen last.
     std::wstring SaveDialog1FileName = L"*.bmp";
 
-    // What PaintNow did: a frame drawn and swapped, or why none was.
-    enum class FrameOutcome {
-        Drawn,
-        NoContext,  // the viewer has no context: the window shows its white
-        ObjectOpen, // a display list is open: the frame would go into it
-        Closed,     // the viewer is closing, or a close arrived during the frame
-    };
-    // Draws and swaps one frame at once, for the image commands' capture.
+    // Draws and swaps one frame at once, for the image commands' capture,
+    // and says what came of it (a frame drawn and swapped, or why none was).
     // Its first step dispatches messages, so a close may arrive: call it
     // inside a HandlerScope that the caller holds for as long as it uses the
     // form (the menu commands run inside one already); the form then stays
