@@ -41,10 +41,18 @@ TEST(SavesAsPng, OnlyANameEndingInDotPngInAnyCase)
         const char *name;
         bool png;
     } cases[] = {
-        {"picture.png", true},  {"picture.PNG", true},   {"picture.pNg", true},
-        {".png", true},         {"folder.png/x.png", true}, {"picture.bmp", false},
-        {"picture.png.bmp", false}, {"picture.pn", false}, {"png", false},
-        {"", false},            {"picture_png", false},  {"bild-\xc3\xa4.png", true},
+        {"picture.png", true},
+        {"picture.PNG", true},
+        {"picture.pNg", true},
+        {".png", true},
+        {"folder.png/x.png", true},
+        {"picture.bmp", false},
+        {"picture.png.bmp", false},
+        {"picture.pn", false},
+        {"png", false},
+        {"", false},
+        {"picture_png", false},
+        {"bild-\xc3\xa4.png", true},
         {"picture.png ", false},
     };
     for (const auto &c : cases)

@@ -15,6 +15,8 @@
 namespace vorn::platform {
 
 struct GdiObjectDeleter {
+    // GDI's DeleteObject: inside the DLL the export of that name is
+    // VornDeleteObject, mapped by the module definition.
     void operator()(HGDIOBJ object) const { ::DeleteObject(object); }
 };
 struct MemoryDcDeleter {

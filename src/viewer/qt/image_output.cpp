@@ -9,6 +9,7 @@
 #include "platform/qt/printer.h"
 #include "platform/qt/replace_file.h"
 #include "scene/scene_settings.h"
+#include "viewer/back_buffer_read.h"
 #include "viewer/palette.h"
 #include "viewer/picture_output.h"
 #include "viewer/print_geometry.h"
@@ -97,9 +98,9 @@ bool ScreenNeedsPalette(const QScreen *screen)
 
 void SavePicture(const QImage &picture, const QString &fileName, const QScreen *screen)
 {
-    platform::WriteFileReplacing(NativeName(fileName),
-                                 PictureFileBytes(CapturedImage(picture), fileName.toStdString(),
-                                                  DisplayDepth(screen)));
+    platform::WriteFileReplacing(
+        NativeName(fileName),
+        PictureFileBytes(CapturedImage(picture), fileName.toStdString(), DisplayDepth(screen)));
 }
 
 void PrintBitmapStretched(QPainter &painter, int x, int y, int width, int height,
@@ -138,20 +139,11 @@ QImage TfrmVornOpenGL::CaptureFrame()
         // into the host's object.
         RequirePicture(alive.expired() ? FrameOutcome::Closed : FrameOutcome::ObjectOpen);
     }
-    // Whatever packing and read buffer the host left: a row length or skip
-    // of its own would write the rows past the picture's end. Both are the
-    // host's again afterwards.
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4); // QImage rows are padded to 32 bits as well
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
-    GLint readBuffer = GL_BACK;
-    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, picture.width(), picture.height(), GL_RGB, GL_UNSIGNED_BYTE, picture.bits());
-    glReadBuffer(static_cast<GLenum>(readBuffer));
-    glPopClientAttrib();
+    {
+        const BackBufferRead read(4); // QImage rows are padded to 32 bits as well
+        glReadPixels(0, 0, picture.width(), picture.height(), GL_RGB, GL_UNSIGNED_BYTE,
+                     picture.bits());
+    }
     if (isExposed())
         SwapFrame();
     return std::move(picture).mirrored(); // GL's rows start at the bottom

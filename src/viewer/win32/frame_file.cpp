@@ -10,7 +10,7 @@ namespace vorn {
 
 void SaveViewerFrame(const char *utf8Path)
 {
-    TfrmVornOpenGL &form = ViewerToSaveFrom(utf8Path);
+    auto &form = static_cast<TfrmVornOpenGL &>(ViewerToSaveFrom(utf8Path));
     // The capture's frame dispatches messages: a close arriving there waits
     // until the file is written.
     TfrmVornOpenGL::HandlerScope scope(form);

@@ -144,8 +144,8 @@ platform::Picture CapturedBitmap::ToPicture(bool indexed) const
     {
         platform::WindowDc screen(nullptr);
         const platform::SelectedPalette selected(screen.get(), m_palette);
-        const int lines = GetDIBits(screen.get(), m_bitmap.get(), 0, m_height, dib.data(), info,
-                                    DIB_RGB_COLORS);
+        const int lines =
+            GetDIBits(screen.get(), m_bitmap.get(), 0, m_height, dib.data(), info, DIB_RGB_COLORS);
         if (lines != m_height)
             platform::ThrowPlatformFailure("Cannot read the picture's pixels", GetLastError());
     }
@@ -201,8 +201,7 @@ CapturedBitmap CaptureFrame(TfrmVornOpenGL &form)
 
     platform::WindowDc screen(nullptr);
     platform::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen.get(), width, height));
-    const platform::MemoryDc memory(bitmap != nullptr ? CreateCompatibleDC(screen.get())
-                                                      : nullptr);
+    const platform::MemoryDc memory(bitmap != nullptr ? CreateCompatibleDC(screen.get()) : nullptr);
     if (memory == nullptr)
         platform::ThrowPlatformFailure("Cannot make a bitmap of the picture", GetLastError());
     HPALETTE palette = ScreenNeedsPalette() ? form.palette() : nullptr;
