@@ -64,7 +64,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     vorn::OpenViewer();
-    vorn::TfrmVornOpenGL *form = vorn::SceneSettings.ViewerForm;
+    vorn::TfrmVornOpenGL *form = vorn::CurrentViewerWindow();
     for (int i = 0; i < 50 && !form->isExposed(); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     vorn::SceneSettings.StationPoint = {0, -600, 400};

@@ -11,16 +11,6 @@ set(VORN_LAYER_USES_dialogs scene platform)
 set(VORN_LAYER_USES_viewer scene dialogs platform)
 set(VORN_LAYER_USES_library viewer toolbar dialogs scene platform)
 
-# Temporary exceptions: includes of today's tree that still cross the
-# layering. Delete each line once the include it lets through is gone.
-#   FILE layer/file.h   one header of a layer the layer may not use
-#   FOLDER path         a folder under src/ searched for bare names
-set(VORN_LAYER_EXCEPTIONS_viewer
-    # The Win32 viewer reports errors of its window procedure itself.
-    FILE library/errors.h
-    # The shared viewer sources include this build's viewer_window.h by its bare name.
-    FOLDER viewer/${VORN_FRONT_END})
-
 # vorn_layer_sources(VAR): a layer folder's shared sources, which every build
 # compiles, and those of this build's front end (qt/ or win32/).
 function(vorn_layer_sources var)
@@ -45,22 +35,7 @@ function(vorn_layer_target target layer)
   foreach(used ${layer} ${VORN_LAYER_USES_${layer}})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${used} ${root}/${used} SYMBOLIC)
   endforeach()
-  set(folders)
-  set(kind)
-  foreach(item IN LISTS VORN_LAYER_EXCEPTIONS_${layer})
-    if(item STREQUAL "FILE" OR item STREQUAL "FOLDER")
-      set(kind ${item})
-    elseif(kind STREQUAL "FILE")
-      get_filename_component(folder ${root}/${item} DIRECTORY)
-      file(MAKE_DIRECTORY ${folder})
-      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${item} ${root}/${item} SYMBOLIC)
-    elseif(kind STREQUAL "FOLDER")
-      list(APPEND folders ${PROJECT_SOURCE_DIR}/src/${item})
-    else()
-      message(FATAL_ERROR "layer exception '${item}' of ${layer} is neither FILE nor FOLDER")
-    endif()
-  endforeach()
-  target_include_directories(${target} PRIVATE ${root} ${folders})
+  target_include_directories(${target} PRIVATE ${root})
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
   # A layer's headers are compiled by the layers above it and by its tests
   # under the same definitions; the shared library keeps them to itself.

@@ -8,7 +8,7 @@
 
 namespace vorn {
 
-class TfrmVornOpenGL;
+class ViewerFormCore;
 
 using Point3D = VornPoint3D;
 
@@ -22,11 +22,12 @@ struct SceneSettingsRecord {
     double FarPlane;
     uint32_t DrawMode;
     int32_t CurrentObjectName;
-    // Each front end defines its own TfrmVornOpenGL. Two separate values: a
+    // The shared viewer form (viewer/viewer_form.h), whichever front end's
+    // window derives from it. Two separate values: a
     // click on an older viewer makes it the one RefreshView repaints, while
     // CloseGLViewPort still closes the newest.
-    TfrmVornOpenGL *ViewerForm;         // the viewer that CloseGLViewPort closes
-    TfrmVornOpenGL *ViewerWindowHandle; // the window that RefreshView invalidates
+    ViewerFormCore *ViewerForm;         // the viewer that CloseGLViewPort closes
+    ViewerFormCore *ViewerWindowHandle; // the window that RefreshView invalidates
     float LightAmbient[4];
     float LightVector[4];
     uint8_t BackgroundColor[3];

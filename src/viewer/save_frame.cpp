@@ -6,13 +6,14 @@
 #include "scene/scene_settings.h"
 #include "viewer/frame.h"
 #include "viewer/viewer.h"
+#include "viewer/viewer_form.h"
 #include "vornviewer.h"
 
 namespace vorn {
 
-TfrmVornOpenGL &ViewerToSaveFrom(const char *utf8Path)
+ViewerFormCore &ViewerToSaveFrom(const char *utf8Path)
 {
-    TfrmVornOpenGL *form = SceneSettings.ViewerForm;
+    ViewerFormCore *form = SceneSettings.ViewerForm;
     if (form == nullptr)
         throw Failure(VORN_NOTHING_OPEN, "no viewer is open");
     if (utf8Path == nullptr || *utf8Path == '\0')

@@ -1,19 +1,17 @@
 // The entry points of viewer/viewer.h that only hand over to the current
-// viewer, written once over this build's TfrmVornOpenGL.
+// viewer, written once over the shared form.
 #include "viewer/viewer.h"
-
-// This build's front end (qt/ or win32/), through the layer's include path.
-#include "viewer_window.h"
 
 #include "platform/failure.h"
 #include "scene/scene_settings.h"
+#include "viewer/viewer_form.h"
 #include "vornviewer.h"
 
 namespace vorn {
 
 bool MakeViewerContextCurrent()
 {
-    TfrmVornOpenGL *form = SceneSettings.ViewerForm;
+    ViewerFormCore *form = SceneSettings.ViewerForm;
     return form != nullptr && form->MakeContextCurrent();
 }
 

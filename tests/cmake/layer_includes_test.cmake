@@ -1,9 +1,9 @@
 # The layering as the compiler sees it: from each layer's include root, every
 # header of the layers it may use is found, and an include of any header of
-# a layer above or beside it (bar the build's listed exceptions) fails with
+# a layer above or beside it fails with
 # "No such file or directory".
 #   cmake -DCXX=compiler -DSOURCE_DIR=... -DROOTS=<build>/layer_roots
-#         -DWORK=folder -DEXCEPTIONS=layer=layer/file.h;... -P layer_includes_test.cmake
+#         -DWORK=folder -P layer_includes_test.cmake
 cmake_minimum_required(VERSION 3.25)
 set(layers library viewer toolbar dialogs scene platform)
 set(may_use_library viewer toolbar dialogs scene platform)
@@ -47,9 +47,6 @@ foreach(layer IN LISTS layers)
     endif()
     set(first "")
     foreach(header IN LISTS headers)
-      if("${layer}=${header}" IN_LIST EXCEPTIONS)
-        continue()
-      endif()
       if(first STREQUAL "")
         set(first ${header})
       endif()

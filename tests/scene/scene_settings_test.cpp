@@ -104,7 +104,7 @@ TEST(SceneSettingsDefaults, LeaveTheCurrentObjectNameAndTheViewerReferencesAlone
 {
     SceneSettingsRecord &s = SceneSettings;
     s.CurrentObjectName = -2;
-    auto *form = reinterpret_cast<vorn::TfrmVornOpenGL *>(&s);
+    auto *form = reinterpret_cast<vorn::ViewerFormCore *>(&s);
     s.ViewerForm = form;
     s.ViewerWindowHandle = form;
     vorn::WriteSceneDefaults();

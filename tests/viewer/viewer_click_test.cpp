@@ -8,15 +8,16 @@
 #include <gtest/gtest.h>
 
 using vorn::SceneSettings;
+using vorn::CurrentViewerWindow;
 using vorn::TfrmVornOpenGL;
 
 TEST(ViewerClick, OnlyALeftClickTakesOverTheRefreshTarget)
 {
     vorn::OpenViewer();
-    TfrmVornOpenGL *older = SceneSettings.ViewerForm;
+    TfrmVornOpenGL *older = CurrentViewerWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(older));
     vorn::OpenViewer();
-    TfrmVornOpenGL *newer = SceneSettings.ViewerForm;
+    TfrmVornOpenGL *newer = CurrentViewerWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(newer));
     QTest::qWait(50);
     SceneSettings.ViewerWindowHandle = newer;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using vorn::SceneSettings;
+using vorn::CurrentViewerWindow;
 using vorn::TfrmVornOpenGL;
 
 namespace {
@@ -28,7 +29,7 @@ void Pump()
 TfrmVornOpenGL *OpenExposedViewer()
 {
     vorn::OpenViewer();
-    TfrmVornOpenGL *form = SceneSettings.ViewerForm;
+    TfrmVornOpenGL *form = CurrentViewerWindow();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
     return form;
 }

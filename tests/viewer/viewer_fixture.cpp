@@ -237,7 +237,7 @@ void SelectByKeys(QWidget *widget, const QString &text)
 void ViewerTest::SetUp()
 {
     vorn::OpenViewer();
-    form = vorn::SceneSettings.ViewerForm;
+    form = vorn::CurrentViewerWindow();
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(PumpUntil([this] { return form->isExposed(); }));
     // The default background, 127 x 0.004 = 0.508, reads back as 130.

@@ -160,7 +160,7 @@ class FramedViewer : public ::testing::Test {
         ASSERT_TRUE(folder.isValid());
         QDir::setCurrent(folder.path());
         vorn::OpenViewer();
-        form = vorn::SceneSettings.ViewerForm;
+        form = vorn::CurrentViewerWindow();
         ASSERT_NE(form, nullptr);
         // Framed, fitted to its outer size, and painted at the client size.
         ASSERT_TRUE(PumpUntil([this] {
@@ -194,7 +194,7 @@ class FramedViewer : public ::testing::Test {
 TEST(ViewerForm, IsASizeableTitledWindowWithACrossHairCursor)
 {
     vorn::OpenViewer();
-    vorn::TfrmVornOpenGL *form = vorn::SceneSettings.ViewerForm;
+    vorn::TfrmVornOpenGL *form = vorn::CurrentViewerWindow();
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     EXPECT_EQ(form->title(), "VORN OpenGL Viewer");

@@ -24,6 +24,7 @@
 #include <X11/Xlib.h>
 
 using vorn::SceneSettings;
+using vorn::CurrentViewerWindow;
 using vorn::TfrmVornOpenGL;
 
 namespace {
@@ -79,7 +80,7 @@ class ViewerFrames : public ::testing::Test {
     void SetUp() override
     {
         vorn::OpenViewer();
-        form = SceneSettings.ViewerForm;
+        form = CurrentViewerWindow();
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->FramesShown(), 0) << "nothing drawn before the window is shown";
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));

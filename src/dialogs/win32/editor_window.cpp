@@ -63,8 +63,8 @@ std::wstring WindowText(HWND window)
 // The width a label needs for its caption in font.
 int CaptionWidth(HWND form, HFONT font, const std::wstring &caption)
 {
-    const platform::WindowDcOwner dc = platform::TakeWindowDc(form);
-    if (dc == nullptr)
+    const platform::WindowDc dc(form);
+    if (dc.get() == nullptr)
         return 0;
     HGDIOBJ previous = SelectObject(dc.get(), font);
     SIZE size{};

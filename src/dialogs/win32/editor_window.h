@@ -85,7 +85,7 @@ class EditorWindow : public EditorControls {
     const FormSpec &m_table;
     const EditorBehaviour &m_behaviour;
     platform::LibraryWindowToken m_token;
-    platform::FontOwner m_font;
+    platform::GdiObject<HFONT> m_font;
     HWND m_window = nullptr;
     std::vector<ControlState> m_controls;
     HWND m_lastFocus = nullptr; // the control focused when the form was last active

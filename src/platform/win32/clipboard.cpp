@@ -45,12 +45,12 @@ class OpenedClipboard {
     }
 };
 
-GdiObjectOwner<HBITMAP> CopyOfBitmap(HBITMAP bitmap)
+GdiObject<HBITMAP> CopyOfBitmap(HBITMAP bitmap)
 {
-    return GdiObjectOwner<HBITMAP>(static_cast<HBITMAP>(CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0)));
+    return GdiObject<HBITMAP>(static_cast<HBITMAP>(CopyImage(bitmap, IMAGE_BITMAP, 0, 0, 0)));
 }
 
-GdiObjectOwner<HPALETTE> CopyOfPalette(HPALETTE palette)
+GdiObject<HPALETTE> CopyOfPalette(HPALETTE palette)
 {
     const UINT count = GetPaletteEntries(palette, 0, 0, nullptr);
     if (count == 0)
@@ -60,7 +60,7 @@ GdiObjectOwner<HPALETTE> CopyOfPalette(HPALETTE palette)
     logical->palVersion = 0x300;
     logical->palNumEntries = static_cast<WORD>(count);
     GetPaletteEntries(palette, 0, count, logical->palPalEntry);
-    return GdiObjectOwner<HPALETTE>(CreatePalette(logical));
+    return GdiObject<HPALETTE>(CreatePalette(logical));
 }
 
 } // namespace
@@ -76,7 +76,7 @@ void CopyBitmapToClipboard(HWND owner, HBITMAP bitmap, HPALETTE palette)
 void CopyTextToClipboard(HWND owner, const std::wstring &text)
 {
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    GlobalMemoryOwner block(GlobalAlloc(GMEM_MOVEABLE, bytes));
+    GlobalMemory block(GlobalAlloc(GMEM_MOVEABLE, bytes));
     if (block != nullptr) {
         std::memcpy(GlobalLock(block.get()), text.c_str(), bytes);
         GlobalUnlock(block.get());

@@ -109,7 +109,7 @@ std::wstring WithWindowsLineEnds(const std::wstring &text)
 // height once wrapped at width.
 SIZE MeasureText(HFONT font, const std::wstring &text, int maxWidth)
 {
-    const WindowDcOwner dc = TakeWindowDc(nullptr);
+    const WindowDc dc(nullptr);
     HGDIOBJ previous = SelectObject(dc.get(), font);
     RECT line = {0, 0, 0, 0};
     DrawTextW(dc.get(), text.c_str(), int(text.size()), &line,
@@ -122,12 +122,12 @@ SIZE MeasureText(HFONT font, const std::wstring &text, int maxWidth)
     return {width, int(wrapped.bottom) + EditSlack};
 }
 
-FontOwner CreateMessageFont()
+GdiObject<HFONT> CreateMessageFont()
 {
     NONCLIENTMETRICSW metrics = {};
     metrics.cbSize = sizeof metrics;
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        return FontOwner(CreateFontIndirectW(&metrics.lfMessageFont));
+        return GdiObject<HFONT>(CreateFontIndirectW(&metrics.lfMessageFont));
     return nullptr;
 }
 
@@ -164,7 +164,7 @@ void ShowTextBox(HWND owner, const std::string &text)
     BoxState state;
     state.text = WithWindowsLineEnds(Utf8ToWide(text));
 
-    const FontOwner font = CreateMessageFont();
+    const GdiObject<HFONT> font = CreateMessageFont();
     BoxWindow resources;
     HFONT shownFont =
         font != nullptr ? font.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));

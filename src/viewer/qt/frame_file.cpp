@@ -12,7 +12,7 @@ namespace vorn {
 
 void SaveViewerFrame(const char *utf8Path)
 {
-    TfrmVornOpenGL &form = ViewerToSaveFrom(utf8Path);
+    auto &form = static_cast<TfrmVornOpenGL &>(ViewerToSaveFrom(utf8Path));
     SavePicture(form.CaptureFrame(), QString::fromUtf8(utf8Path), form.screen());
 }
 

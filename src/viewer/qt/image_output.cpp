@@ -4,13 +4,14 @@
 
 #include "platform/bmp_encoder.h"
 #include "platform/failure.h"
-#include "platform/png_encoder.h"
 #include "platform/qt/clipboard.h"
 #include "platform/qt/picture_image.h"
 #include "platform/qt/printer.h"
 #include "platform/qt/replace_file.h"
 #include "scene/scene_settings.h"
+#include "viewer/back_buffer_read.h"
 #include "viewer/palette.h"
+#include "viewer/picture_output.h"
 #include "viewer/print_geometry.h"
 #include "viewer/qt/modal_dialog.h"
 #include "viewer/qt/save_dialog.h"
@@ -71,6 +72,23 @@ int DisplayDepth(const QScreen *screen)
     return screen != nullptr ? screen->depth() : 24;
 }
 
+// The captured image in the forms the shared file writer takes.
+class CapturedImage final : public CapturedPicture {
+  public:
+    explicit CapturedImage(const QImage &image) : m_image(image) {}
+    platform::Picture Rgb() const override
+    {
+        return platform::PictureOfImage(m_image.convertToFormat(QImage::Format_RGB888));
+    }
+    platform::Picture Indexed() const override
+    {
+        return platform::PictureOfImage(InBitCount(m_image, 8));
+    }
+
+  private:
+    const QImage &m_image;
+};
+
 } // namespace
 
 bool ScreenNeedsPalette(const QScreen *screen)
@@ -80,18 +98,9 @@ bool ScreenNeedsPalette(const QScreen *screen)
 
 void SavePicture(const QImage &picture, const QString &fileName, const QScreen *screen)
 {
-    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-        const std::vector<uint8_t> png =
-            platform::EncodePng(rgb.width(), rgb.height(), rgb.constBits(),
-                                static_cast<std::size_t>(rgb.bytesPerLine()));
-        platform::WriteFileReplacing(NativeName(fileName), png);
-        return;
-    }
-    const int bitCount = platform::DibBitCountForDepth(DisplayDepth(screen));
     platform::WriteFileReplacing(
         NativeName(fileName),
-        platform::EncodeBmp(platform::PictureOfImage(InBitCount(picture, bitCount)), bitCount));
+        PictureFileBytes(CapturedImage(picture), fileName.toStdString(), DisplayDepth(screen)));
 }
 
 void PrintBitmapStretched(QPainter &painter, int x, int y, int width, int height,
@@ -123,33 +132,18 @@ QImage TfrmVornOpenGL::CaptureFrame()
     // lower-left width x height of the framebuffer.
     const std::weak_ptr<const void> alive = Liveness();
     if (!RenderFrame(*this)) {
-        // The frame's dispatch delivered a close that destroyed this viewer
-        // (VornSaveFrame runs no handler of the window to hold it back):
-        // nothing of it may be touched from here on.
-        if (alive.expired())
-            throw Failure(VORN_NOTHING_OPEN,
-                          "the viewer was closed while its frame was being rendered");
-        // A display list is open, from before the command or from a handler
-        // the frame's dispatch ran: the frame, the read buffer and the swap
-        // would go into the host's object, and the back buffer would not
-        // hold the scene. Nothing is drawn, read or swapped.
-        throw Failure(VORN_INVALID_ARGUMENT,
-                      "The picture cannot be taken while an object is being recorded");
+        // Either the frame's dispatch delivered a close that destroyed this
+        // viewer (VornSaveFrame runs no handler of the window to hold it
+        // back), and nothing of it may be touched from here on; or a display
+        // list is open, and the frame, the read buffer and the swap would go
+        // into the host's object.
+        RequirePicture(alive.expired() ? FrameOutcome::Closed : FrameOutcome::ObjectOpen);
     }
-    // Whatever packing and read buffer the host left: a row length or skip
-    // of its own would write the rows past the picture's end. Both are the
-    // host's again afterwards.
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4); // QImage rows are padded to 32 bits as well
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
-    GLint readBuffer = GL_BACK;
-    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, picture.width(), picture.height(), GL_RGB, GL_UNSIGNED_BYTE, picture.bits());
-    glReadBuffer(static_cast<GLenum>(readBuffer));
-    glPopClientAttrib();
+    {
+        const BackBufferRead read(4); // QImage rows are padded to 32 bits as well
+        glReadPixels(0, 0, picture.width(), picture.height(), GL_RGB, GL_UNSIGNED_BYTE,
+                     picture.bits());
+    }
     if (isExposed())
         SwapFrame();
     return std::move(picture).mirrored(); // GL's rows start at the bottom

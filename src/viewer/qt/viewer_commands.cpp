@@ -6,9 +6,9 @@
 
 #include "platform/qt/error_box.h"
 #include "platform/qt/printer.h"
-#include "viewer/command_texts.h"
 #include "viewer/info_text.h"
 #include "viewer/qt/modal_dialog.h"
+#include "viewer/viewer_menu.h"
 #include "vornviewer.h"
 
 #include <QAction>
@@ -28,54 +28,48 @@ void TfrmVornOpenGL::CreatePopupMenu()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     connect(this, &QObject::destroyed, PopupMenu1, [menu = PopupMenu1] { delete menu; });
 
-    const auto bind = [this](QAction *action, void (TfrmVornOpenGL::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] {
+    // Where each item is kept on the form, by the row's id.
+    QAction *TfrmVornOpenGL::*const actions[] = {
+        &TfrmVornOpenGL::Redraw1,    &TfrmVornOpenGL::Lights1,       &TfrmVornOpenGL::Save1,
+        &TfrmVornOpenGL::ImageInfo1, &TfrmVornOpenGL::Camera,        &TfrmVornOpenGL::Background1,
+        &TfrmVornOpenGL::Light1,     &TfrmVornOpenGL::PrinterSetup1, &TfrmVornOpenGL::Print1,
+        &TfrmVornOpenGL::Copy1,      &TfrmVornOpenGL::About1,        &TfrmVornOpenGL::Help1,
+    };
+    for (const MenuRow &row : ViewerMenu()) {
+        QMenu *parent = row.parent == MenuId::Setup1 ? Setup1 : PopupMenu1;
+        const QString caption = QString::fromLatin1(row.caption);
+        if (row.handler == nullptr) {
+            Setup1 = parent->addMenu(caption);
+            Setup1->setObjectName(QString::fromLatin1(row.name));
+            continue;
+        }
+        auto *action = new QAction(caption, this);
+        this->*actions[static_cast<unsigned>(row.id) - 1] = action;
+        parent->addAction(action);
+        if (row.checkable) {
+            action->setCheckable(true);
+            action->setChecked(true);
+            // A checkable action flips its own mark before it reports the
+            // choice; the handler is the one place that flips it, so Qt's
+            // flip is undone first (connections run in the order they were
+            // made).
+            connect(action, &QAction::triggered, this, [action](bool checked) {
+                const QSignalBlocker blocker(action);
+                action->setChecked(!checked);
+            });
+        }
+        connect(action, &QAction::triggered, this, [this, handler = row.handler] {
             HandlerScope scope(*this);
             platform::RunEventHandler([&] { (this->*handler)(); });
             // A command of an older viewer made its own context current;
             // the newest viewer's is the one the exports rely on.
             MakeViewerContextCurrent();
         });
-    };
-    const auto item = [this, &bind](QMenu *menu, const char *caption,
-                                    void (TfrmVornOpenGL::*handler)()) {
-        auto *action = new QAction(QString::fromLatin1(caption), this);
-        menu->addAction(action);
-        bind(action, handler);
-        return action;
-    };
-
-    Redraw1 = item(PopupMenu1, "Redraw", &TfrmVornOpenGL::Redraw1Click);
-    Lights1 = new QAction(QStringLiteral("Lights"), this);
-    Lights1->setCheckable(true);
-    Lights1->setChecked(true);
-    PopupMenu1->addAction(Lights1);
-    // A checkable action flips its own mark before it reports the choice;
-    // Lights1Click is the one place that flips it, so Qt's flip is undone
-    // first (connections run in the order they were made).
-    connect(Lights1, &QAction::triggered, this, [this](bool checked) {
-        const QSignalBlocker blocker(Lights1);
-        Lights1->setChecked(!checked);
-    });
-    bind(Lights1, &TfrmVornOpenGL::Lights1Click);
-    Save1 = item(PopupMenu1, "Save", &TfrmVornOpenGL::Save1Click);
-    ImageInfo1 = item(PopupMenu1, "Image Info", &TfrmVornOpenGL::ImageInfo1Click);
-    Setup1 = PopupMenu1->addMenu(QStringLiteral("Setup"));
-    Setup1->setObjectName(QStringLiteral("Setup1"));
-    Camera = item(Setup1, "&Camera", &TfrmVornOpenGL::CameraClick);
-    Background1 = item(Setup1, "&Background", &TfrmVornOpenGL::Background1Click);
-    Light1 = item(Setup1, "&Light", &TfrmVornOpenGL::Light1Click);
-    PrinterSetup1 = item(PopupMenu1, "Printer Setup", &TfrmVornOpenGL::PrinterSetup1Click);
-    Print1 = item(PopupMenu1, "Print", &TfrmVornOpenGL::Print1Click);
-    Copy1 = item(PopupMenu1, "Copy", &TfrmVornOpenGL::Copy1Click);
-    About1 = item(PopupMenu1, "About", &TfrmVornOpenGL::About1Click);
-    Help1 = item(PopupMenu1, "Help", &TfrmVornOpenGL::Help1Click);
+    }
 }
 
-void TfrmVornOpenGL::FormMouseDown(Qt::MouseButton button, int x, int y)
+void TfrmVornOpenGL::ShowPopupMenu(int x, int y)
 {
-    if (button != Qt::RightButton)
-        return;
     // The point is the frame's top-left corner plus the client coordinates
     // of the press, so it lies up and left of the pointer by the frame and
     // caption. The menu is centred on it horizontally, its top edge there.
@@ -85,18 +79,20 @@ void TfrmVornOpenGL::FormMouseDown(Qt::MouseButton button, int x, int y)
     PopupMenu1->popup(QPoint(at.x() - PopupMenu1->sizeHint().width() / 2, at.y()));
 }
 
-void TfrmVornOpenGL::FormMouseMove() {}
-
-void TfrmVornOpenGL::Lights1Click()
+void TfrmVornOpenGL::SetLightsChecked(bool checked)
 {
-    Lights1->setChecked(!Lights1->isChecked());
-    Invalidate();
+    Lights1->setChecked(checked);
+}
+
+void TfrmVornOpenGL::ShowText(const std::string &text)
+{
+    ShowMessage(*this, QString::fromStdString(text));
 }
 
 void TfrmVornOpenGL::ImageInfo1Click()
 {
     const DriverStrings driver = MakeContextCurrent() ? CurrentDriverStrings() : DriverStrings{};
-    ShowMessage(*this, QString::fromStdString(ImageInfoText(width(), height(), driver)));
+    ShowText(ImageInfoText(width(), height(), driver));
 }
 
 void TfrmVornOpenGL::PrinterSetup1Click()
@@ -116,16 +112,6 @@ void TfrmVornOpenGL::PrinterSetup1Click()
         if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));
     ExecModal(PrinterSetupDialog1, *this);
-}
-
-void TfrmVornOpenGL::About1Click()
-{
-    ShowMessage(*this, QString::fromStdString(AboutText()));
-}
-
-void TfrmVornOpenGL::Help1Click()
-{
-    ShowMessage(*this, QString::fromStdString(HelpText()));
 }
 
 } // namespace vorn

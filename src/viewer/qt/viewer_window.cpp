@@ -4,7 +4,6 @@
 #include "platform/failure.h"
 #include "platform/qt/error_box.h"
 #include "platform/qt/window_background.h"
-#include "scene/object_lists.h"
 #include "scene/scene_settings.h"
 #include "viewer/buffers_fit.h"
 #include "viewer/qt/headless_context.h"
@@ -44,40 +43,7 @@ QSurfaceFormat RequestedFormat(int depthBits)
     return format;
 }
 
-// Restores the current viewer's context when a handler of another (older)
-// viewer had to make its own current.
-class OwnContext {
-  public:
-    explicit OwnContext(TfrmVornOpenGL &form) : m_switched(!form.ContextIsCurrent())
-    {
-        m_current = form.MakeContextCurrent();
-    }
-    ~OwnContext()
-    {
-        if (m_switched)
-            MakeViewerContextCurrent();
-    }
-    OwnContext(const OwnContext &) = delete;
-    OwnContext &operator=(const OwnContext &) = delete;
-    bool current() const { return m_current; }
-
-  private:
-    bool m_switched;
-    bool m_current = false;
-};
-
 } // namespace
-
-TfrmVornOpenGL::HandlerScope::HandlerScope(TfrmVornOpenGL &form) : m_form(form)
-{
-    ++m_form.m_handlerDepth;
-}
-
-TfrmVornOpenGL::HandlerScope::~HandlerScope()
-{
-    if (--m_form.m_handlerDepth == 0 && m_form.m_destroyPending)
-        m_form.ScheduleDestruction();
-}
 
 TfrmVornOpenGL::TfrmVornOpenGL() : m_windowToken(*this)
 {
@@ -86,14 +52,14 @@ TfrmVornOpenGL::TfrmVornOpenGL() : m_windowToken(*this)
 
 void TfrmVornOpenGL::FormCreate()
 {
-    setTitle(QStringLiteral("VORN OpenGL Viewer"));
+    setTitle(QString::fromLatin1(ViewerFormSpec.caption));
     setSurfaceType(QSurface::OpenGLSurface);
     setCursor(QCursor(Qt::CrossCursor));
     resize(DesignWidth, DesignHeight);
 
     CreatePopupMenu();
     SetupPixelFormat();
-    InitSceneDefaults();
+    InitSceneDefaults(RenderContext != nullptr || m_headlessContext != nullptr);
 }
 
 void TfrmVornOpenGL::SetupPixelFormat()
@@ -136,14 +102,6 @@ void TfrmVornOpenGL::SetupPixelFormat()
         Palette = BuildLogicalPalette({8, 3, 0, 3, 3, 2, 6});
 }
 
-void TfrmVornOpenGL::InitSceneDefaults()
-{
-    SceneSettings.ViewerWindowHandle = this;
-    WriteSceneDefaults();
-    if (RenderContext != nullptr || m_headlessContext != nullptr)
-        InitContextDefaults();
-}
-
 TfrmVornOpenGL::~TfrmVornOpenGL()
 {
     m_headlessContext.reset();
@@ -155,10 +113,7 @@ TfrmVornOpenGL::~TfrmVornOpenGL()
         RenderContext = nullptr;
     }
     Palette.clear();
-    if (SceneSettings.ViewerForm == this)
-        SceneSettings.ViewerForm = nullptr;
-    if (SceneSettings.ViewerWindowHandle == this)
-        SceneSettings.ViewerWindowHandle = nullptr;
+    DetachFromSettings();
 }
 
 bool TfrmVornOpenGL::ContextIsCurrent() const
@@ -218,21 +173,44 @@ bool TfrmVornOpenGL::MakeContextCurrent()
     return RenderContext->makeCurrent(this);
 }
 
-void TfrmVornOpenGL::Invalidate()
+SavedContext TfrmVornOpenGL::SaveContext() const
 {
-    if (m_paintPosted || m_closing)
+    SavedContext saved;
+    saved.switched = !ContextIsCurrent();
+    return saved;
+}
+
+void TfrmVornOpenGL::RestoreContext(const SavedContext &saved)
+{
+    // A handler of another (older) viewer had to make its own current.
+    if (saved.switched)
+        MakeViewerContextCurrent();
+}
+
+SurfaceSize TfrmVornOpenGL::OuterSize() const
+{
+    const QRect outer = frameGeometry();
+    return {outer.width(), outer.height()};
+}
+
+SurfaceSize TfrmVornOpenGL::ClientSize() const
+{
+    const qreal ratio = devicePixelRatio();
+    return {qRound(width() * ratio), qRound(height() * ratio)};
+}
+
+void TfrmVornOpenGL::ShowFrame()
+{
+    SwapFrame();
+    ++m_framesShown;
+}
+
+void TfrmVornOpenGL::PostPaint()
+{
+    if (m_paintPosted)
         return;
     m_paintPosted = true;
     QCoreApplication::postEvent(this, new QEvent(PaintRequest()));
-}
-
-void TfrmVornOpenGL::ListClosed()
-{
-    if (!m_paintHeld && !m_projectionHeld)
-        return;
-    // The held-back projection is built by the paint this asks for.
-    m_paintHeld = false;
-    Invalidate();
 }
 
 bool TfrmVornOpenGL::event(QEvent *event)
@@ -265,68 +243,20 @@ void TfrmVornOpenGL::exposeEvent(QExposeEvent *)
 void TfrmVornOpenGL::FormPaint()
 {
     SceneSettings.ViewerWindowHandle = this;
-    if (m_closing || !isExposed())
+    if (closing() || !isExposed())
         return;
     OwnContext context(*this);
     if (!context.current())
         return;
-    if (m_projectionHeld)
-        ApplyProjection();
-    if (!RenderFrame(*this)) {
-        // A display list is open: nothing was drawn into it, and nothing is
-        // swapped. Its EndObject asks for this paint again.
-        m_paintHeld = true;
-        return;
-    }
-    if (m_sizeChanged) {
-        m_sizeChanged = false;
-        const qreal ratio = devicePixelRatio();
-        if (!BuffersFit(qRound(width() * ratio), qRound(height() * ratio))) {
-            // Only a swap makes that driver read the size again: the frame
-            // drawn after it fits the window.
-            SwapFrame();
-            ++m_framesShown;
-            if (!RenderFrame(*this)) {
-                m_paintHeld = true;
-                return;
-            }
-        }
-    }
-    SwapFrame();
-    ++m_framesShown;
+    if (DrawFrame() && FitFrameAfterResize())
+        ShowFrame();
 }
 
 void TfrmVornOpenGL::resizeEvent(QResizeEvent *)
 {
     HandlerScope scope(*this);
-    m_sizeChanged = true;
+    SizeChanged();
     FormResize();
-}
-
-void TfrmVornOpenGL::FormResize()
-{
-    if (m_closing)
-        return;
-    {
-        OwnContext context(*this);
-        if (context.current())
-            ApplyProjection();
-    }
-    Invalidate();
-}
-
-void TfrmVornOpenGL::ApplyProjection()
-{
-    if (DisplayListOpen()) {
-        // Compiled into the list, the projection would be rebuilt by every
-        // replay of the object. The next paint after the list closes builds
-        // it, from the size the window has then.
-        m_projectionHeld = true;
-        return;
-    }
-    m_projectionHeld = false;
-    const QRect outer = frameGeometry();
-    BuildProjection(outer.width(), outer.height());
 }
 
 void TfrmVornOpenGL::ProcessPendingMessages()
@@ -339,12 +269,24 @@ bool TfrmVornOpenGL::LightsChecked() const
     return Lights1->isChecked();
 }
 
+namespace {
+
+FormButton ButtonOf(Qt::MouseButton button)
+{
+    return button == Qt::LeftButton    ? FormButton::Left
+           : button == Qt::RightButton ? FormButton::Right
+                                       : FormButton::Middle;
+}
+
+} // namespace
+
 void TfrmVornOpenGL::mousePressEvent(QMouseEvent *event)
 {
     HandlerScope scope(*this);
-    m_leftPressed = event->button() == Qt::LeftButton;
+    const FormButton button = ButtonOf(event->button());
+    ButtonPressed(button);
     const QPoint at = event->position().toPoint();
-    platform::RunEventHandler([&] { FormMouseDown(event->button(), at.x(), at.y()); });
+    platform::RunEventHandler([&] { FormMouseDown(button, at.x(), at.y()); });
 }
 
 void TfrmVornOpenGL::mouseMoveEvent(QMouseEvent *)
@@ -356,35 +298,29 @@ void TfrmVornOpenGL::mouseMoveEvent(QMouseEvent *)
 void TfrmVornOpenGL::mouseReleaseEvent(QMouseEvent *event)
 {
     HandlerScope scope(*this);
-    // A click is a left press and release on the form.
-    const bool click = m_leftPressed && event->button() == Qt::LeftButton;
-    m_leftPressed = false;
-    if (click)
-        FormClick();
-}
-
-void TfrmVornOpenGL::FormClick()
-{
-    SceneSettings.ViewerWindowHandle = this;
+    ButtonReleased(ButtonOf(event->button()));
 }
 
 void TfrmVornOpenGL::closeEvent(QCloseEvent *event)
 {
-    if (m_handlerDepth > 0) {
+    if (!CloseNowOrHoldBack(false)) {
         // Refused for now: Qt would tear the native window down under the
         // running handler. The handler's end carries the close out.
         event->ignore();
-        m_destroyPending = true;
         return;
     }
     event->accept();
     ScheduleDestruction();
 }
 
+void TfrmVornOpenGL::DestroyHeldBack()
+{
+    ScheduleDestruction();
+}
+
 void TfrmVornOpenGL::ScheduleDestruction()
 {
-    m_destroyPending = false;
-    m_closing = true;
+    BeginDestruction();
     // A queued call, not deleteLater: it runs from whatever loop is
     // pumping, and DestroyIfIdle re-checks that no handler of ours runs.
     QMetaObject::invokeMethod(this, &TfrmVornOpenGL::DestroyIfIdle, Qt::QueuedConnection);
@@ -392,27 +328,22 @@ void TfrmVornOpenGL::ScheduleDestruction()
 
 void TfrmVornOpenGL::DestroyIfIdle()
 {
-    if (m_handlerDepth > 0) {
-        m_destroyPending = true;
+    if (handlerDepth() > 0) {
+        HoldBackDestruction();
         return;
     }
     delete this;
 }
 
-void TfrmVornOpenGL::CloseAndDestroy()
+void TfrmVornOpenGL::DestroyNow()
 {
-    if (SceneSettings.ViewerForm == this)
-        SceneSettings.ViewerForm = nullptr;
-    if (SceneSettings.ViewerWindowHandle == this)
-        SceneSettings.ViewerWindowHandle = nullptr;
-    if (m_handlerDepth > 0) {
-        m_destroyPending = true;
-        m_closing = true;
-        return;
-    }
-    m_closing = true;
     close();
     delete this;
+}
+
+TfrmVornOpenGL *CurrentViewerWindow()
+{
+    return static_cast<TfrmVornOpenGL *>(SceneSettings.ViewerForm);
 }
 
 // The rest of viewer/viewer.h is shared (viewer_entry_points.cpp); opening

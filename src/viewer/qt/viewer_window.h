@@ -1,13 +1,15 @@
 // The viewer window TfrmVornOpenGL: a top-level QWindow drawing with its own
 // OpenGL context, which stays current on the GUI thread for its whole life.
-// Its opening is the Qt part of viewer/viewer.h; the rest is shared
-// (viewer_entry_points.cpp), as are the commands in redraw_commands.cpp.
+// It is the Qt surface of the shared form (viewer/viewer_form.h), which
+// holds the state and the rules; its opening is the Qt part of
+// viewer/viewer.h, the rest is shared (viewer_entry_points.cpp).
 #pragma once
 
 #include "platform/qt/application.h"
-#include "viewer/frame.h"
 #include "viewer/palette.h"
 #include "viewer/viewer.h"
+#include "viewer/viewer_form.h"
+#include "viewer/viewer_menu.h"
 
 #include <QPoint>
 #include <QWindow>
@@ -28,40 +30,27 @@ class HeadlessContext;
 
 namespace vorn {
 
-class TfrmVornOpenGL : public QWindow, public FrameHost {
+class TfrmVornOpenGL : public QWindow, public ViewerFormCore {
     Q_OBJECT
 
   public:
-    static constexpr int DesignWidth = 648;
-    static constexpr int DesignHeight = 507;
+    static constexpr int DesignWidth = ViewerFormSpec.outerWidth;
+    static constexpr int DesignHeight = ViewerFormSpec.outerHeight;
 
     TfrmVornOpenGL();
     ~TfrmVornOpenGL() override;
 
     void ShowCentred();
-    // Closes as a user close would and destroys the form; from inside one
-    // of its own handlers the destruction waits until that handler returns.
-    void CloseAndDestroy();
-    // Asks for one paint, never draws synchronously: the paint comes at the
-    // next dispatch of whichever loop runs, and several requests before it
-    // give that one paint.
-    void Invalidate();
-    // The list that held back a paint or a projection has closed.
-    void ListClosed();
     // Frames rendered and swapped so far; lets tests count them.
     int FramesShown() const { return m_framesShown; }
     // Makes this viewer's context current; false when it has none.
-    bool MakeContextCurrent();
+    bool MakeContextCurrent() override;
     bool ContextIsCurrent() const;
     // The window's context; null when it has none, or renders headless.
     QOpenGLContext *renderContext() const { return RenderContext; }
     // Shows the frame just rendered: swaps the window's buffers. A headless
     // viewer's pbuffer has nothing to swap.
     void SwapFrame();
-
-    // The aspect, projection and viewport from the outer size, then a paint.
-    // While a display list is open the projection waits for the next paint.
-    void FormResize();
 
     // The context menu and its items (viewer_commands.cpp). The check mark
     // of Lights1 is the one store of the lighting set-up, checked in every
@@ -81,23 +70,13 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     QAction *About1 = nullptr;
     QAction *Help1 = nullptr;
 
-    // The menu commands (viewer_commands.cpp).
-    void FormMouseDown(Qt::MouseButton button, int x, int y);
-    void FormMouseMove();
-    void Redraw1Click();
-    void Lights1Click();
-    void ImageInfo1Click();
-    void CameraClick();
-    void Light1Click();
-    void Background1Click();
-    void PrinterSetup1Click();
-    void About1Click();
-    void Help1Click();
-
-    // The image commands (image_output.cpp).
-    void Copy1Click();
-    void Save1Click();
-    void Print1Click();
+    // The menu commands of this front end (viewer_commands.cpp) and the
+    // image commands (image_output.cpp); the others are the shared form's.
+    void ImageInfo1Click() override;
+    void PrinterSetup1Click() override;
+    void Copy1Click() override;
+    void Save1Click() override;
+    void Print1Click() override;
 
     // Renders and shows a fresh frame and returns the client area's pixels
     // as displayed, top row first (image_output.cpp). While a display list
@@ -120,29 +99,25 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     void ProcessPendingMessages() override;
     bool LightsChecked() const override;
 
-    // Runs a handler of this window; a close that arrives meanwhile is
-    // carried out once the outermost handler has returned.
-    class HandlerScope {
-      public:
-        explicit HandlerScope(TfrmVornOpenGL &form);
-        ~HandlerScope();
-        HandlerScope(const HandlerScope &) = delete;
-        HandlerScope &operator=(const HandlerScope &) = delete;
-
-      private:
-        TfrmVornOpenGL &m_form;
-    };
-
   private:
+    // The surface of the shared form.
+    SavedContext SaveContext() const override;
+    void RestoreContext(const SavedContext &saved) override;
+    SurfaceSize OuterSize() const override;
+    SurfaceSize ClientSize() const override;
+    void ShowFrame() override;
+    void PostPaint() override;
+    void ShowPopupMenu(int x, int y) override;
+    void ShowText(const std::string &text) override;
+    void SetLightsChecked(bool checked) override;
+    void DestroyNow() override;
+    void DestroyHeldBack() override;
+
     // Builds PopupMenu1 and its items (viewer_commands.cpp).
     void CreatePopupMenu();
     void FormCreate();
     void SetupPixelFormat();
-    void InitSceneDefaults();
     void FormPaint();
-    // The GL part of FormResize, or held back while a list is open.
-    void ApplyProjection();
-    void FormClick();
     void ScheduleDestruction();
     void DestroyIfIdle();
     void FitOuterSizeToFrame();
@@ -152,19 +127,15 @@ class TfrmVornOpenGL : public QWindow, public FrameHost {
     // With VORNVIEWER_HEADLESS=1, the context in place of RenderContext.
     std::unique_ptr<HeadlessContext> m_headlessContext;
     std::vector<PaletteEntry> Palette;
-    int m_handlerDepth = 0;
-    bool m_destroyPending = false;
-    bool m_closing = false;
     bool m_fittedToFrame = false;
     // Where ShowCentred put the frame's top-left corner.
     std::optional<QPoint> m_shownAt;
-    bool m_leftPressed = false;
     bool m_paintPosted = false;
-    bool m_paintHeld = false;
-    bool m_projectionHeld = false;
-    // The first frame after a resize checks that it fitted the window.
-    bool m_sizeChanged = false;
     int m_framesShown = 0;
 };
+
+// The current viewer (the one CloseGLViewPort closes) as its Qt window;
+// null when none is open.
+TfrmVornOpenGL *CurrentViewerWindow();
 
 } // namespace vorn

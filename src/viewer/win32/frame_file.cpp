@@ -10,11 +10,11 @@ namespace vorn {
 
 void SaveViewerFrame(const char *utf8Path)
 {
-    TfrmVornOpenGL &form = ViewerToSaveFrom(utf8Path);
+    auto &form = static_cast<TfrmVornOpenGL &>(ViewerToSaveFrom(utf8Path));
     // The capture's frame dispatches messages: a close arriving there waits
     // until the file is written.
     TfrmVornOpenGL::HandlerScope scope(form);
-    const CapturedPicture picture = CaptureFrame(form);
+    const CapturedBitmap picture = CaptureFrame(form);
     SavePicture(picture, platform::Utf8ToWide(utf8Path));
 }
 

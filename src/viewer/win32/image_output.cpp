@@ -5,8 +5,8 @@
 
 #include "platform/bmp_encoder.h"
 #include "platform/failure.h"
-#include "platform/png_encoder.h"
 #include "platform/win32/clipboard.h"
+#include "platform/win32/gdi_owner.h"
 #include "platform/win32/printer.h"
 #include "platform/win32/replace_file.h"
 #include "platform/win32/system_failure.h"
@@ -19,7 +19,6 @@
 #include <commdlg.h>
 
 #include <algorithm>
-#include <cwctype>
 #include <utility>
 
 namespace vorn {
@@ -28,33 +27,10 @@ namespace {
 constexpr int InfoHeaderSize = 40;
 constexpr int PaletteEntries = 256;
 
-// A device context of the whole screen, released at the end of the scope.
-class ScreenDC {
-  public:
-    ScreenDC() : m_dc(GetDC(nullptr)) {}
-    ~ScreenDC() { ReleaseDC(nullptr, m_dc); }
-    ScreenDC(const ScreenDC &) = delete;
-    ScreenDC &operator=(const ScreenDC &) = delete;
-    HDC get() const { return m_dc; }
-
-  private:
-    HDC m_dc;
-};
-
 int DisplayBitsPerPixel()
 {
-    ScreenDC screen;
+    platform::WindowDc screen(nullptr);
     return GetDeviceCaps(screen.get(), BITSPIXEL) * GetDeviceCaps(screen.get(), PLANES);
-}
-
-bool EndsWithPng(const std::wstring &name)
-{
-    if (name.size() < 4)
-        return false;
-    std::wstring tail = name.substr(name.size() - 4);
-    std::transform(tail.begin(), tail.end(), tail.begin(),
-                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
-    return tail == L".png";
 }
 
 // True when the last part of the path has an extension.
@@ -117,14 +93,40 @@ class PrinterJob {
     bool m_started = false;
 };
 
-} // namespace
-
-CapturedPicture::~CapturedPicture()
+// The rows of bitmap in a global block, as the header of info asks for
+// them; GetDIBits fills in the image size, and in palette mode the colour
+// table is the system palette's, read with the viewer's palette realised on
+// the screen. Null when the block cannot be had.
+platform::GlobalMemory ReadDibBits(HBITMAP bitmap, HPALETTE palette, bool paletteMode,
+                                   BITMAPINFO *info)
 {
-    ::DeleteObject(m_bitmap);
+    const platform::WindowDc screen(nullptr);
+    const platform::SelectedPalette selected(screen.get(), paletteMode ? palette : nullptr, true);
+    // The first query fills in the image size and the colour table.
+    GetDIBits(screen.get(), bitmap, 0, info->bmiHeader.biHeight, nullptr, info, DIB_RGB_COLORS);
+    platform::GlobalMemory pixels(GlobalAlloc(GMEM_MOVEABLE, info->bmiHeader.biSizeImage));
+    {
+        const platform::GlobalLockScope bits(pixels.get());
+        if (bits.get() == nullptr)
+            return nullptr;
+        GetDIBits(screen.get(), bitmap, 0, info->bmiHeader.biHeight, bits.get(), info,
+                  DIB_RGB_COLORS);
+    }
+    if (paletteMode) {
+        PALETTEENTRY system[PaletteEntries] = {};
+        const UINT count = GetSystemPaletteEntries(screen.get(), 0, PaletteEntries, system);
+        for (UINT i = 0; i < count && i < PaletteEntries; ++i) {
+            info->bmiColors[i].rgbRed = system[i].peRed;
+            info->bmiColors[i].rgbGreen = system[i].peGreen;
+            info->bmiColors[i].rgbBlue = system[i].peBlue;
+        }
+    }
+    return pixels;
 }
 
-platform::Picture CapturedPicture::ToPicture(bool indexed) const
+} // namespace
+
+platform::Picture CapturedBitmap::ToPicture(bool indexed) const
 {
     // GetDIBits gives rows padded to 32 bits, 24-bit pixels as blue, green,
     // red; a negative height asks for the top row first.
@@ -140,16 +142,10 @@ platform::Picture CapturedPicture::ToPicture(bool indexed) const
     info->bmiHeader.biBitCount = static_cast<WORD>(bitCount);
     info->bmiHeader.biCompression = BI_RGB;
     {
-        ScreenDC screen;
-        HPALETTE previous = nullptr;
-        if (m_palette != nullptr) {
-            previous = SelectPalette(screen.get(), m_palette, TRUE);
-            RealizePalette(screen.get());
-        }
+        platform::WindowDc screen(nullptr);
+        const platform::SelectedPalette selected(screen.get(), m_palette);
         const int lines =
-            GetDIBits(screen.get(), m_bitmap, 0, m_height, dib.data(), info, DIB_RGB_COLORS);
-        if (previous != nullptr)
-            SelectPalette(screen.get(), previous, TRUE);
+            GetDIBits(screen.get(), m_bitmap.get(), 0, m_height, dib.data(), info, DIB_RGB_COLORS);
         if (lines != m_height)
             platform::ThrowPlatformFailure("Cannot read the picture's pixels", GetLastError());
     }
@@ -184,11 +180,11 @@ platform::Picture CapturedPicture::ToPicture(bool indexed) const
 
 bool ScreenNeedsPalette()
 {
-    ScreenDC screen;
+    platform::WindowDc screen(nullptr);
     return (GetDeviceCaps(screen.get(), RASTERCAPS) & RC_PALETTE) != 0;
 }
 
-CapturedPicture CaptureFrame(TfrmVornOpenGL &form)
+CapturedBitmap CaptureFrame(TfrmVornOpenGL &form)
 {
     SceneSettings.ViewerWindowHandle = &form;
     RECT client;
@@ -201,44 +197,23 @@ CapturedPicture CaptureFrame(TfrmVornOpenGL &form)
     // A fresh frame of the current scene, swapped to the window: the copy
     // below reads what the window then displays. Without a context the
     // window's white is the picture.
-    switch (form.PaintNow()) {
-    case TfrmVornOpenGL::FrameOutcome::Drawn:
-    case TfrmVornOpenGL::FrameOutcome::NoContext:
-        break;
-    case TfrmVornOpenGL::FrameOutcome::ObjectOpen:
-        // Opened before the command or by a handler the frame's dispatch
-        // ran: the window still shows an older frame, not the scene.
-        throw Failure(VORN_INVALID_ARGUMENT,
-                      "The picture cannot be taken while an object is being recorded");
-    case TfrmVornOpenGL::FrameOutcome::Closed:
-        throw Failure(VORN_NOTHING_OPEN, "The viewer was closed before its picture was taken");
-    }
+    RequirePicture(form.PaintNow());
 
-    ScreenDC screen;
-    HBITMAP bitmap = CreateCompatibleBitmap(screen.get(), width, height);
-    HDC memory = bitmap != nullptr ? CreateCompatibleDC(screen.get()) : nullptr;
-    if (memory == nullptr) {
-        const DWORD error = GetLastError();
-        if (bitmap != nullptr)
-            ::DeleteObject(bitmap);
-        platform::ThrowPlatformFailure("Cannot make a bitmap of the picture", error);
-    }
+    platform::WindowDc screen(nullptr);
+    platform::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen.get(), width, height));
+    const platform::MemoryDc memory(bitmap != nullptr ? CreateCompatibleDC(screen.get()) : nullptr);
+    if (memory == nullptr)
+        platform::ThrowPlatformFailure("Cannot make a bitmap of the picture", GetLastError());
     HPALETTE palette = ScreenNeedsPalette() ? form.palette() : nullptr;
-    HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
-    HPALETTE previousPalette = nullptr;
-    if (palette != nullptr) {
-        previousPalette = SelectPalette(memory, palette, TRUE);
-        RealizePalette(memory);
+    {
+        const platform::SelectedObject selectedBitmap(memory.get(), bitmap.get());
+        const platform::SelectedPalette selectedPalette(memory.get(), palette);
+        // The form's white first: all there is where no frame was drawn.
+        PatBlt(memory.get(), 0, 0, width, height, WHITENESS);
+        if (form.deviceContext() != nullptr)
+            BitBlt(memory.get(), 0, 0, width, height, form.deviceContext(), 0, 0, SRCCOPY);
     }
-    // The form's white first: all there is where no frame was drawn.
-    PatBlt(memory, 0, 0, width, height, WHITENESS);
-    if (form.deviceContext() != nullptr)
-        BitBlt(memory, 0, 0, width, height, form.deviceContext(), 0, 0, SRCCOPY);
-    if (previousPalette != nullptr)
-        SelectPalette(memory, previousPalette, TRUE);
-    SelectObject(memory, previousBitmap);
-    DeleteDC(memory);
-    return CapturedPicture(bitmap, palette, width, height);
+    return CapturedBitmap(std::move(bitmap), palette, width, height);
 }
 
 void PrintBitmapStretched(HDC dc, int x, int y, int width, int height, HBITMAP bitmap,
@@ -266,60 +241,23 @@ void PrintBitmapStretched(HDC dc, int x, int y, int width, int height, HBITMAP b
     header.biClrUsed = paletteMode ? PaletteEntries : 0;
     header.biClrImportant = header.biClrUsed;
 
-    HDC screen = GetDC(nullptr);
-    HPALETTE screenPrevious = nullptr;
-    if (paletteMode && palette != nullptr) {
-        screenPrevious = SelectPalette(screen, palette, TRUE);
-        RealizePalette(screen);
-    }
-    // The first query fills in the image size and the colour table.
-    GetDIBits(screen, bitmap, 0, header.biHeight, nullptr, info, DIB_RGB_COLORS);
-    HGLOBAL pixels = GlobalAlloc(GMEM_MOVEABLE, header.biSizeImage);
-    void *bits = pixels != nullptr ? GlobalLock(pixels) : nullptr;
-    if (bits != nullptr)
-        GetDIBits(screen, bitmap, 0, header.biHeight, bits, info, DIB_RGB_COLORS);
-    if (paletteMode) {
-        PALETTEENTRY system[PaletteEntries] = {};
-        const UINT count = GetSystemPaletteEntries(screen, 0, PaletteEntries, system);
-        for (UINT i = 0; i < count && i < PaletteEntries; ++i) {
-            info->bmiColors[i].rgbRed = system[i].peRed;
-            info->bmiColors[i].rgbGreen = system[i].peGreen;
-            info->bmiColors[i].rgbBlue = system[i].peBlue;
-        }
-        if (screenPrevious != nullptr) {
-            SelectPalette(screen, screenPrevious, TRUE);
-            RealizePalette(screen);
-        }
-    }
-    ReleaseDC(nullptr, screen);
-
-    HPALETTE printerPrevious = nullptr;
-    if (paletteMode && palette != nullptr) {
-        printerPrevious = SelectPalette(dc, palette, TRUE);
-        RealizePalette(dc);
-    }
-    if (bits != nullptr)
-        StretchDIBits(dc, x, y, width, height, 0, 0, header.biWidth, header.biHeight, bits, info,
-                      DIB_RGB_COLORS, SRCCOPY);
-    if (printerPrevious != nullptr) {
-        SelectPalette(dc, printerPrevious, TRUE);
-        RealizePalette(dc);
-    }
-    if (pixels != nullptr) {
-        GlobalUnlock(pixels);
-        GlobalFree(pixels);
-    }
+    const platform::GlobalMemory pixels = ReadDibBits(bitmap, palette, paletteMode, info);
+    const platform::GlobalLockScope bits(pixels.get());
+    const platform::SelectedPalette selected(dc, paletteMode ? palette : nullptr, true);
+    if (bits.get() != nullptr)
+        StretchDIBits(dc, x, y, width, height, 0, 0, header.biWidth, header.biHeight, bits.get(),
+                      info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 void TfrmVornOpenGL::Copy1Click()
 {
-    const CapturedPicture picture = CaptureFrame(*this);
+    const CapturedBitmap picture = CaptureFrame(*this);
     platform::CopyBitmapToClipboard(m_handle, picture.bitmap(), picture.palette());
 }
 
 void TfrmVornOpenGL::Save1Click()
 {
-    const CapturedPicture picture = CaptureFrame(*this);
+    const CapturedBitmap picture = CaptureFrame(*this);
 
     // Bitmaps first and the default; a name typed without extension gets
     // the chosen filter's. No overwrite prompt; the host's current folder
@@ -355,22 +293,15 @@ void TfrmVornOpenGL::Save1Click()
     SavePicture(picture, chosen);
 }
 
-void SavePicture(const CapturedPicture &picture, const std::wstring &fileName)
+void SavePicture(const CapturedBitmap &picture, const std::wstring &fileName)
 {
-    if (EndsWithPng(fileName)) {
-        const platform::Picture rgb = picture.ToPicture(false);
-        platform::WriteFileReplacing(
-            fileName, platform::EncodePng(rgb.width, rgb.height, rgb.pixels.data(), rgb.width * 3));
-        return;
-    }
-    const int bitCount = platform::DibBitCountForDepth(DisplayBitsPerPixel());
-    platform::WriteFileReplacing(fileName,
-                                 platform::EncodeBmp(picture.ToPicture(bitCount == 8), bitCount));
+    platform::WriteFileReplacing(
+        fileName, PictureFileBytes(picture, platform::WideToUtf8(fileName), DisplayBitsPerPixel()));
 }
 
 void TfrmVornOpenGL::Print1Click()
 {
-    const CapturedPicture picture = CaptureFrame(*this);
+    const CapturedBitmap picture = CaptureFrame(*this);
 
     HDC printer = platform::ShowPrintDialog(m_handle);
     if (printer == nullptr)

@@ -7,10 +7,13 @@
 #pragma once
 
 #include "platform/bmp_encoder.h"
+#include "platform/win32/gdi_owner.h"
+#include "viewer/picture_output.h"
 
 #include <windows.h>
 
 #include <string>
+#include <utility>
 
 namespace vorn {
 
@@ -19,27 +22,27 @@ class TfrmVornOpenGL;
 // A device-dependent bitmap of the viewer's client size in the display's
 // colour format, selected into no device context, and on a palette display
 // the viewer's palette (borrowed: the form owns it). Owns the bitmap.
-class CapturedPicture {
+class CapturedBitmap final : public CapturedPicture {
   public:
-    CapturedPicture(HBITMAP bitmap, HPALETTE palette, int width, int height)
-        : m_bitmap(bitmap), m_palette(palette), m_width(width), m_height(height)
+    CapturedBitmap(platform::GdiObject<HBITMAP> bitmap, HPALETTE palette, int width, int height)
+        : m_bitmap(std::move(bitmap)), m_palette(palette), m_width(width), m_height(height)
     {
     }
-    ~CapturedPicture();
-    CapturedPicture(const CapturedPicture &) = delete;
-    CapturedPicture &operator=(const CapturedPicture &) = delete;
 
-    HBITMAP bitmap() const { return m_bitmap; }
+    HBITMAP bitmap() const { return m_bitmap.get(); }
     HPALETTE palette() const { return m_palette; }
     int width() const { return m_width; }
     int height() const { return m_height; }
 
-    // The pixels, top row first: indices into a 256-entry colour table when
-    // indexed (as a palette display holds them), else red, green, blue.
-    platform::Picture ToPicture(bool indexed) const;
+    // Read through the screen's device context, with the palette realised
+    // there when there is one.
+    platform::Picture Rgb() const override { return ToPicture(false); }
+    platform::Picture Indexed() const override { return ToPicture(true); }
 
   private:
-    HBITMAP m_bitmap;
+    platform::Picture ToPicture(bool indexed) const;
+
+    platform::GdiObject<HBITMAP> m_bitmap;
     HPALETTE m_palette;
     int m_width;
     int m_height;
@@ -50,16 +53,15 @@ bool ScreenNeedsPalette();
 
 // Renders and shows a fresh frame of form and copies its client area, as
 // displayed, into a new bitmap; white for a viewer without a context. The
-// caller holds a HandlerScope of form. Throws Failure: VORN_INVALID_ARGUMENT
-// while a display list is open, VORN_NOTHING_OPEN when the form is closing
-// (a close the frame's dispatch delivered included), VORN_PLATFORM_ERROR
-// when the bitmap cannot be made.
-CapturedPicture CaptureFrame(TfrmVornOpenGL &form);
+// caller holds a HandlerScope of form. Throws Failure: as RequirePicture
+// does for the frame drawn, VORN_PLATFORM_ERROR when the bitmap cannot be
+// made.
+CapturedBitmap CaptureFrame(TfrmVornOpenGL &form);
 
-// Writes picture to fileName as Save writes it: a PNG file for a name ending
-// in ".png" in any case, else a BMP file in the display's bit count, through
-// a temporary file renamed over the target. Throws Failure(VORN_FILE_ERROR).
-void SavePicture(const CapturedPicture &picture, const std::wstring &fileName);
+// Writes picture to fileName as Save writes it (PictureFileBytes at the
+// display's depth), through a temporary file renamed over the target.
+// Throws Failure(VORN_FILE_ERROR).
+void SavePicture(const CapturedBitmap &picture, const std::wstring &fileName);
 
 // Draws bitmap onto the printer's dc with its top-left corner at (x, y),
 // width by height device pixels: through a bottom-up DIB of 24 bits, rows

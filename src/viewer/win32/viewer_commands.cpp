@@ -4,43 +4,41 @@
 // command runs as an event handler of the viewer, so a failure shows the
 // error box and the window stays open.
 //
-// Implements: CreatePopupMenu, FormMouseDown, FormMouseMove, FormCommand
-// and the menu handlers of TfrmVornOpenGL; the image commands are in
-// image_output.cpp. Needs user32.
+// Implements: CreatePopupMenu, ShowPopupMenu, FormCommand and the menu
+// handlers of this front end; the image commands are in image_output.cpp,
+// the other handlers are the shared form's. Needs user32.
 #include "viewer/win32/viewer_window.h"
 
 #include "platform/win32/error_box.h"
 #include "platform/win32/printer.h"
 #include "platform/win32/text_box.h"
-#include "viewer/command_texts.h"
+#include "platform/win32/wide_text.h"
 #include "viewer/info_text.h"
+#include "viewer/viewer_menu.h"
 
 namespace vorn {
 
 void TfrmVornOpenGL::CreatePopupMenu()
 {
     PopupMenu1 = ::CreatePopupMenu();
-    HMENU Setup1 = ::CreatePopupMenu();
-    AppendMenuW(Setup1, MF_STRING, Camera, L"&Camera");
-    AppendMenuW(Setup1, MF_STRING, Background1, L"&Background");
-    AppendMenuW(Setup1, MF_STRING, Light1, L"&Light");
-
-    AppendMenuW(PopupMenu1, MF_STRING, Redraw1, L"Redraw");
-    AppendMenuW(PopupMenu1, MF_STRING | MF_CHECKED, Lights1, L"Lights");
-    AppendMenuW(PopupMenu1, MF_STRING, Save1, L"Save");
-    AppendMenuW(PopupMenu1, MF_STRING, ImageInfo1, L"Image Info");
-    // The sub-menu goes with PopupMenu1 when the form destroys it.
-    AppendMenuW(PopupMenu1, MF_POPUP, reinterpret_cast<UINT_PTR>(Setup1), L"Setup");
-    AppendMenuW(PopupMenu1, MF_STRING, PrinterSetup1, L"Printer Setup");
-    AppendMenuW(PopupMenu1, MF_STRING, Print1, L"Print");
-    AppendMenuW(PopupMenu1, MF_STRING, Copy1, L"Copy");
-    AppendMenuW(PopupMenu1, MF_STRING, About1, L"About");
-    AppendMenuW(PopupMenu1, MF_STRING, Help1, L"Help");
+    HMENU Setup1 = nullptr;
+    for (const MenuRow &row : ViewerMenu()) {
+        HMENU parent = row.parent == MenuId::Setup1 ? Setup1 : PopupMenu1;
+        const std::wstring caption = platform::Utf8ToWide(row.caption);
+        if (row.handler == nullptr) {
+            // The sub-menu goes with PopupMenu1 when the form destroys it.
+            Setup1 = ::CreatePopupMenu();
+            AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(Setup1), caption.c_str());
+            continue;
+        }
+        AppendMenuW(parent, MF_STRING | (row.checkable ? MF_CHECKED : 0u),
+                    static_cast<UINT_PTR>(row.id), caption.c_str());
+    }
 }
 
-void TfrmVornOpenGL::FormMouseDown(int button, int x, int y)
+void TfrmVornOpenGL::ShowPopupMenu(int x, int y)
 {
-    if (button != VK_RBUTTON || PopupMenu1 == nullptr)
+    if (PopupMenu1 == nullptr)
         return;
     // The point is the frame's top-left corner plus the client coordinates
     // of the press, so it lies up and left of the pointer by the frame and
@@ -54,52 +52,11 @@ void TfrmVornOpenGL::FormMouseDown(int button, int x, int y)
                    outer.top + y, 0, m_handle, nullptr);
 }
 
-void TfrmVornOpenGL::FormMouseMove() {}
-
 bool TfrmVornOpenGL::FormCommand(UINT id)
 {
-    using Handler = void (TfrmVornOpenGL::*)();
-    Handler handler = nullptr;
-    switch (id) {
-    case Redraw1:
-        handler = &TfrmVornOpenGL::Redraw1Click;
-        break;
-    case Lights1:
-        handler = &TfrmVornOpenGL::Lights1Click;
-        break;
-    case Save1:
-        handler = &TfrmVornOpenGL::Save1Click;
-        break;
-    case ImageInfo1:
-        handler = &TfrmVornOpenGL::ImageInfo1Click;
-        break;
-    case Camera:
-        handler = &TfrmVornOpenGL::CameraClick;
-        break;
-    case Background1:
-        handler = &TfrmVornOpenGL::Background1Click;
-        break;
-    case Light1:
-        handler = &TfrmVornOpenGL::Light1Click;
-        break;
-    case PrinterSetup1:
-        handler = &TfrmVornOpenGL::PrinterSetup1Click;
-        break;
-    case Print1:
-        handler = &TfrmVornOpenGL::Print1Click;
-        break;
-    case Copy1:
-        handler = &TfrmVornOpenGL::Copy1Click;
-        break;
-    case About1:
-        handler = &TfrmVornOpenGL::About1Click;
-        break;
-    case Help1:
-        handler = &TfrmVornOpenGL::Help1Click;
-        break;
-    default:
+    const MenuHandler handler = HandlerOf(id);
+    if (handler == nullptr)
         return false;
-    }
     platform::RunEventHandler([&] { (this->*handler)(); });
     // A command of an older viewer, or a dialog's loop, may have left
     // another context current; the newest viewer's is the one the exports
@@ -108,11 +65,15 @@ bool TfrmVornOpenGL::FormCommand(UINT id)
     return true;
 }
 
-void TfrmVornOpenGL::Lights1Click()
+void TfrmVornOpenGL::SetLightsChecked(bool checked)
 {
-    CheckMenuItem(PopupMenu1, Lights1,
-                  MF_BYCOMMAND | (LightsChecked() ? MF_UNCHECKED : MF_CHECKED));
-    Invalidate();
+    CheckMenuItem(PopupMenu1, static_cast<UINT>(MenuId::Lights1),
+                  MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void TfrmVornOpenGL::ShowText(const std::string &text)
+{
+    platform::ShowTextBox(m_handle, text);
 }
 
 void TfrmVornOpenGL::ImageInfo1Click()
@@ -120,22 +81,12 @@ void TfrmVornOpenGL::ImageInfo1Click()
     const DriverStrings driver = MakeContextCurrent() ? CurrentDriverStrings() : DriverStrings{};
     RECT client;
     GetClientRect(m_handle, &client);
-    platform::ShowTextBox(m_handle, ImageInfoText(client.right, client.bottom, driver));
+    ShowText(ImageInfoText(client.right, client.bottom, driver));
 }
 
 void TfrmVornOpenGL::PrinterSetup1Click()
 {
     platform::ShowPrinterSetupDialog(m_handle);
-}
-
-void TfrmVornOpenGL::About1Click()
-{
-    platform::ShowTextBox(m_handle, AboutText());
-}
-
-void TfrmVornOpenGL::Help1Click()
-{
-    platform::ShowTextBox(m_handle, HelpText());
 }
 
 } // namespace vorn

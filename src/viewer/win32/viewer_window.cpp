@@ -8,11 +8,10 @@
 #include "platform/message_loop.h"
 #include "platform/win32/application.h"
 #include "platform/win32/system_failure.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/window_class.h"
 #include "platform/win32/window_procedure.h"
-#include "scene/object_lists.h"
 #include "scene/scene_settings.h"
-#include "viewer/buffers_fit.h"
 #include "viewer/palette.h"
 
 #include <GL/gl.h>
@@ -49,6 +48,12 @@ bool DoubleBuffered(HDC dc, int format)
            (described.dwFlags & PFD_DOUBLEBUFFER) != 0;
 }
 
+const std::wstring &ClassName()
+{
+    static const std::wstring name = platform::Utf8ToWide(ViewerFormSpec.className);
+    return name;
+}
+
 // The class is registered once per process; the DLL stays loaded once it has
 // made a window, so the class never outlives its window procedure.
 void RegisterViewerClass(WNDPROC procedure)
@@ -61,51 +66,11 @@ void RegisterViewerClass(WNDPROC procedure)
     wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_CROSS));
     // The form's white, where no frame draws (a viewer without a context).
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = TfrmVornOpenGL::ClassName;
+    wc.lpszClassName = ClassName().c_str();
     platform::RegisterWindowClassOnce(wc);
 }
 
-// Makes a viewer's context current for one of its handlers, and then the
-// context that was current before: an older viewer painting inside the
-// frame of another must leave that frame its own context.
-class OwnContext {
-  public:
-    explicit OwnContext(TfrmVornOpenGL &form)
-        : m_previousContext(wglGetCurrentContext()), m_previousDc(wglGetCurrentDC())
-    {
-        m_current = form.MakeContextCurrent();
-    }
-    ~OwnContext()
-    {
-        if (wglGetCurrentContext() == m_previousContext)
-            return;
-        // The previous one may have died meanwhile with its viewer.
-        if (m_previousContext == nullptr || !wglMakeCurrent(m_previousDc, m_previousContext))
-            MakeViewerContextCurrent();
-    }
-    OwnContext(const OwnContext &) = delete;
-    OwnContext &operator=(const OwnContext &) = delete;
-    bool current() const { return m_current; }
-
-  private:
-    HGLRC m_previousContext;
-    HDC m_previousDc;
-    bool m_current = false;
-};
-
 } // namespace
-
-TfrmVornOpenGL::HandlerScope::HandlerScope(TfrmVornOpenGL &form) : m_form(form)
-{
-    ++m_form.m_handlerDepth;
-}
-
-TfrmVornOpenGL::HandlerScope::~HandlerScope()
-{
-    // The form may go here; the caller touches it no more.
-    if (--m_form.m_handlerDepth == 0 && m_form.m_destroyPending)
-        m_form.DestroyNow();
-}
 
 TfrmVornOpenGL::TfrmVornOpenGL()
 {
@@ -113,7 +78,8 @@ TfrmVornOpenGL::TfrmVornOpenGL()
     const int x = (GetSystemMetrics(SM_CXSCREEN) - DesignWidth) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - DesignHeight) / 2;
     // WM_NCCREATE stores the handle; a failure after it also clears it.
-    platform::CheckWin32(CreateWindowExW(0, ClassName, Caption,
+    platform::CheckWin32(CreateWindowExW(0, ClassName().c_str(),
+                                         platform::Utf8ToWide(ViewerFormSpec.caption).c_str(),
                                          WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, x,
                                          y, DesignWidth, DesignHeight, nullptr, nullptr,
                                          platform::LibraryModule(), this),
@@ -137,7 +103,7 @@ void TfrmVornOpenGL::FormCreate()
         wglDeleteContext(RenderContext);
         RenderContext = nullptr;
     }
-    InitSceneDefaults();
+    InitSceneDefaults(RenderContext != nullptr);
     CreatePopupMenu();
     // The first projection, from the size the window was made with.
     FormResize();
@@ -180,19 +146,11 @@ void TfrmVornOpenGL::SetupPixelFormat()
     for (std::size_t i = 0; i < entries.size(); ++i)
         logical->palPalEntry[i] = {entries[i].peRed, entries[i].peGreen, entries[i].peBlue,
                                    entries[i].peFlags};
-    Palette = CreatePalette(logical);
+    Palette.reset(CreatePalette(logical));
     if (Palette != nullptr) {
-        SelectPalette(DeviceContext, Palette, FALSE);
+        SelectPalette(DeviceContext, Palette.get(), FALSE);
         RealizePalette(DeviceContext);
     }
-}
-
-void TfrmVornOpenGL::InitSceneDefaults()
-{
-    SceneSettings.ViewerWindowHandle = this;
-    WriteSceneDefaults();
-    if (RenderContext != nullptr)
-        InitContextDefaults();
 }
 
 TfrmVornOpenGL::~TfrmVornOpenGL()
@@ -227,20 +185,13 @@ void TfrmVornOpenGL::FormDestroy()
         ReleaseDC(m_handle, DeviceContext);
         DeviceContext = nullptr;
     }
-    if (Palette != nullptr) {
-        // GDI's DeleteObject: inside the DLL the export of that name is
-        // VornDeleteObject, mapped by the module definition.
-        ::DeleteObject(Palette);
-        Palette = nullptr;
-    }
+    // After the device context it was selected into.
+    Palette.reset();
     if (PopupMenu1 != nullptr) {
         DestroyMenu(PopupMenu1);
         PopupMenu1 = nullptr;
     }
-    if (SceneSettings.ViewerForm == this)
-        SceneSettings.ViewerForm = nullptr;
-    if (SceneSettings.ViewerWindowHandle == this)
-        SceneSettings.ViewerWindowHandle = nullptr;
+    DetachFromSettings();
     // Another viewer still open keeps the exports working on its context.
     MakeViewerContextCurrent();
 }
@@ -259,9 +210,48 @@ bool TfrmVornOpenGL::MakeContextCurrent()
     return wglMakeCurrent(DeviceContext, RenderContext) != FALSE;
 }
 
-void TfrmVornOpenGL::Invalidate()
+SavedContext TfrmVornOpenGL::SaveContext() const
 {
-    if (m_handle != nullptr && !m_closing)
+    SavedContext saved;
+    saved.context = wglGetCurrentContext();
+    saved.drawable = wglGetCurrentDC();
+    return saved;
+}
+
+void TfrmVornOpenGL::RestoreContext(const SavedContext &saved)
+{
+    // An older viewer painting inside the frame of another leaves that frame
+    // its own context.
+    const auto context = static_cast<HGLRC>(saved.context);
+    if (wglGetCurrentContext() == context)
+        return;
+    // The previous one may have died meanwhile with its viewer.
+    if (context == nullptr || !wglMakeCurrent(static_cast<HDC>(saved.drawable), context))
+        MakeViewerContextCurrent();
+}
+
+SurfaceSize TfrmVornOpenGL::OuterSize() const
+{
+    RECT outer{};
+    GetWindowRect(m_handle, &outer);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+SurfaceSize TfrmVornOpenGL::ClientSize() const
+{
+    RECT client{};
+    GetClientRect(m_handle, &client);
+    return {client.right, client.bottom};
+}
+
+void TfrmVornOpenGL::ShowFrame()
+{
+    SwapBuffers(DeviceContext);
+}
+
+void TfrmVornOpenGL::PostPaint()
+{
+    if (m_handle != nullptr)
         InvalidateRect(m_handle, nullptr, FALSE);
 }
 
@@ -290,7 +280,7 @@ LRESULT TfrmVornOpenGL::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED) {
             HandlerScope scope(*this);
-            m_sizeChanged = true;
+            SizeChanged();
             FormResize();
         }
         return 0;
@@ -298,21 +288,16 @@ LRESULT TfrmVornOpenGL::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN: {
         HandlerScope scope(*this);
-        m_leftPressed = message == WM_LBUTTONDOWN;
-        const int button = message == WM_LBUTTONDOWN   ? VK_LBUTTON
-                           : message == WM_RBUTTONDOWN ? VK_RBUTTON
-                                                       : VK_MBUTTON;
+        const FormButton button = message == WM_LBUTTONDOWN   ? FormButton::Left
+                                  : message == WM_RBUTTONDOWN ? FormButton::Right
+                                                              : FormButton::Middle;
+        ButtonPressed(button);
         FormMouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     }
-    case WM_LBUTTONUP: {
-        // A click is a left press and release on the form.
-        const bool click = m_leftPressed;
-        m_leftPressed = false;
-        if (click)
-            FormClick();
+    case WM_LBUTTONUP:
+        ButtonReleased(FormButton::Left);
         return 0;
-    }
     case WM_MOUSEMOVE: {
         HandlerScope scope(*this);
         FormMouseMove();
@@ -337,10 +322,7 @@ LRESULT TfrmVornOpenGL::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_CLOSE:
         // Every close ends in the destruction of the form, once, after the
         // close: at once, or when the running handler of ours returns.
-        m_closing = true;
-        if (m_handlerDepth > 0)
-            m_destroyPending = true;
-        else
+        if (CloseNowOrHoldBack(true))
             DestroyNow();
         return 0;
     case WM_DESTROY:
@@ -374,45 +356,17 @@ void TfrmVornOpenGL::FormPaint()
     // A paint of this window dispatched by its own frame's first step (an
     // exposure, a RefreshView from a host handler) draws nothing: the outer
     // frame is drawn after the dispatch, with everything it changed.
-    bool drawn = clientDirty && !m_closing && !m_drawingFrame && context.current() && DrawFrame();
-    if (drawn && m_sizeChanged) {
-        m_sizeChanged = false;
-        RECT client{};
-        GetClientRect(m_handle, &client);
-        if (!BuffersFit(client.right, client.bottom)) {
-            // Drawn into buffers of the old size: only a swap makes the
-            // driver take the new one, and the frame drawn after it fits.
-            SwapBuffers(DeviceContext);
-            drawn = DrawFrame();
-        }
-    }
+    const bool drawn = clientDirty && !closing() && !drawingFrame() && context.current() &&
+                       DrawFrame() && FitFrameAfterResize();
     EndPaint(m_handle, &ps);
     if (drawn)
-        SwapBuffers(DeviceContext);
+        ShowFrame();
 }
 
-bool TfrmVornOpenGL::DrawFrame()
-{
-    if (m_projectionHeld)
-        ApplyProjection();
-    // Restored, not cleared: a capture may draw a frame inside the dispatch
-    // of another.
-    const bool outer = m_drawingFrame;
-    m_drawingFrame = true;
-    const bool drawn = RenderFrame(*this);
-    m_drawingFrame = outer;
-    if (!drawn) {
-        // A display list is open: nothing was drawn into it. Its EndObject
-        // asks for this paint again.
-        m_paintHeld = true;
-    }
-    return drawn;
-}
-
-TfrmVornOpenGL::FrameOutcome TfrmVornOpenGL::PaintNow()
+FrameOutcome TfrmVornOpenGL::PaintNow()
 {
     HandlerScope scope(*this);
-    if (m_closing)
+    if (closing())
         return FrameOutcome::Closed;
     OwnContext context(*this);
     if (!context.current())
@@ -421,48 +375,12 @@ TfrmVornOpenGL::FrameOutcome TfrmVornOpenGL::PaintNow()
     // The frame's dispatch may have delivered a close (a window manager's,
     // another program's): the window is on its way out, and what it shows
     // is no picture of an open viewer.
-    if (m_closing)
+    if (closing())
         return FrameOutcome::Closed;
     if (!drawn)
         return FrameOutcome::ObjectOpen;
-    SwapBuffers(DeviceContext);
+    ShowFrame();
     return FrameOutcome::Drawn;
-}
-
-void TfrmVornOpenGL::FormResize()
-{
-    if (m_closing)
-        return;
-    {
-        OwnContext context(*this);
-        if (context.current())
-            ApplyProjection();
-    }
-    Invalidate();
-}
-
-void TfrmVornOpenGL::ApplyProjection()
-{
-    if (DisplayListOpen()) {
-        // Compiled into the list, the projection would be rebuilt by every
-        // replay of the object. The next paint after the list closes builds
-        // it, from the size the window has then.
-        m_projectionHeld = true;
-        return;
-    }
-    m_projectionHeld = false;
-    RECT outer{};
-    GetWindowRect(m_handle, &outer);
-    BuildProjection(outer.right - outer.left, outer.bottom - outer.top);
-}
-
-void TfrmVornOpenGL::ListClosed()
-{
-    if (!m_paintHeld && !m_projectionHeld)
-        return;
-    // The held-back projection is built by the paint this asks for.
-    m_paintHeld = false;
-    Invalidate();
 }
 
 void TfrmVornOpenGL::ProcessPendingMessages()
@@ -475,12 +393,8 @@ void TfrmVornOpenGL::ProcessPendingMessages()
 bool TfrmVornOpenGL::LightsChecked() const
 {
     return PopupMenu1 != nullptr &&
-           (GetMenuState(PopupMenu1, Lights1, MF_BYCOMMAND) & MF_CHECKED) != 0;
-}
-
-void TfrmVornOpenGL::FormClick()
-{
-    SceneSettings.ViewerWindowHandle = this;
+           (GetMenuState(PopupMenu1, static_cast<UINT>(MenuId::Lights1), MF_BYCOMMAND) &
+            MF_CHECKED) != 0;
 }
 
 LRESULT TfrmVornOpenGL::QueryNewPalette()
@@ -505,23 +419,13 @@ void TfrmVornOpenGL::PaletteChanged(HWND changer)
 
 void TfrmVornOpenGL::DestroyNow()
 {
-    m_destroyPending = false;
-    m_closing = true;
+    BeginDestruction();
     // WM_DESTROY runs FormDestroy, WM_NCDESTROY deletes the form.
     DestroyWindow(m_handle);
 }
 
-void TfrmVornOpenGL::CloseAndDestroy()
+void TfrmVornOpenGL::DestroyHeldBack()
 {
-    if (SceneSettings.ViewerForm == this)
-        SceneSettings.ViewerForm = nullptr;
-    if (SceneSettings.ViewerWindowHandle == this)
-        SceneSettings.ViewerWindowHandle = nullptr;
-    m_closing = true;
-    if (m_handlerDepth > 0) {
-        m_destroyPending = true;
-        return;
-    }
     DestroyNow();
 }
 

@@ -2,15 +2,17 @@
 // device context, pixel format, palette and WGL context, which stays current
 // on the GUI thread for the viewer's whole life.
 //
-// Implements: creation (window class, title, 648 x 507 outer, centred, cross
-// cursor, white where nothing draws), the pixel format and logical palette,
-// the palette messages, painting, resizing, closing and destruction, and
-// OpenViewer of viewer/viewer.h (its other entry points are shared, in
+// It is the Win32 surface of the shared form (viewer/viewer_form.h), which
+// holds the state and the rules. Implements: creation (window class, title,
+// 648 x 507 outer, centred, cross cursor, white where nothing draws), the
+// pixel format and logical palette, the palette messages, the messages of
+// painting, resizing, closing and destruction, and OpenViewer of
+// viewer/viewer.h (its other entry points are shared, in
 // ../viewer_entry_points.cpp). The menu and the commands are members
 // declared here and defined in the other files of this folder:
-//   viewer_commands.cpp - CreatePopupMenu, FormMouseDown, FormCommand and the
-//                         menu handlers (Redraw and the Setup editors are
-//                         shared, in ../redraw_commands.cpp);
+//   viewer_commands.cpp - CreatePopupMenu, ShowPopupMenu, FormCommand and the
+//                         menu handlers of this front end (the others are
+//                         the shared form's);
 //   image_output.cpp    - Copy1Click, Save1Click, Print1Click, CaptureFrame.
 // Limits: one viewer is the current one (ViewerForm); older ones stay usable
 // by the user and make their own context current only while they paint.
@@ -18,8 +20,11 @@
 #pragma once
 
 #include "platform/win32/application.h"
-#include "viewer/frame.h"
+#include "platform/win32/gdi_owner.h"
+#include "viewer/picture_output.h"
 #include "viewer/viewer.h"
+#include "viewer/viewer_form.h"
+#include "viewer/viewer_menu.h"
 
 #include <windows.h>
 
@@ -29,30 +34,10 @@
 
 namespace vorn {
 
-class TfrmVornOpenGL final : public FrameHost {
+class TfrmVornOpenGL final : public ViewerFormCore {
   public:
-    static constexpr int DesignWidth = 648;
-    static constexpr int DesignHeight = 507;
-    static constexpr const wchar_t *ClassName = L"TfrmVornOpenGL";
-    static constexpr const wchar_t *Caption = L"VORN OpenGL Viewer";
-
-    // Menu command identifiers: the WM_COMMAND ids of the popup items. The
-    // "Lights" check mark of the item Lights1 in PopupMenu1 is the one store
-    // of the lighting set-up; LightsChecked reads it there.
-    enum MenuItem : UINT {
-        Redraw1 = 1,
-        Lights1,
-        Save1,
-        ImageInfo1,
-        Camera,
-        Background1,
-        Light1,
-        PrinterSetup1,
-        Print1,
-        Copy1,
-        About1,
-        Help1,
-    };
+    static constexpr int DesignWidth = ViewerFormSpec.outerWidth;
+    static constexpr int DesignHeight = ViewerFormSpec.outerHeight;
 
     // Creates the window (hidden) and runs FormCreate. Throws Failure when
     // the window cannot be made; no pixel format or context is not a failure.
@@ -64,28 +49,13 @@ class TfrmVornOpenGL final : public FrameHost {
     TfrmVornOpenGL &operator=(const TfrmVornOpenGL &) = delete;
 
     void ShowCentred();
-    // Closes as a user close would and destroys the form; from inside one
-    // of its own handlers the destruction waits until that handler returns.
-    void CloseAndDestroy();
-    // Asks for one paint (InvalidateRect, no erase), never draws at once;
-    // several before the loop runs give one paint.
-    void Invalidate();
     // Makes this viewer's context current; false when it has none.
-    bool MakeContextCurrent();
-    // The projection from the outer size, then a paint. Deferred to the next
-    // paint while a display list is open.
-    void FormResize();
-    // A display list has been closed: asks again for the paint and the
-    // resize that were held back while it was open.
-    void ListClosed();
+    bool MakeContextCurrent() override;
 
     HWND Handle() const { return m_handle; }
-    // True from the close on: the form is destroyed at once or when the
-    // outermost handler returns.
-    bool closing() const { return m_closing; }
     HDC deviceContext() const { return DeviceContext; }
     HGLRC renderContext() const { return RenderContext; }
-    HPALETTE palette() const { return Palette; }
+    HPALETTE palette() const { return Palette.get(); }
     // The pixel format chosen, as DescribePixelFormat reports it (zeroed when
     // none could be set).
     const PIXELFORMATDESCRIPTOR &pixelFormat() const { return m_format; }
@@ -93,63 +63,34 @@ class TfrmVornOpenGL final : public FrameHost {
     // format and the request was repeated without that flag.
     bool askedWithoutBitmapFlag() const { return m_askedWithoutBitmapFlag; }
 
-    // The popup menu (viewer_commands.cpp fills it in CreatePopupMenu and it
-    // is destroyed with the form). Lights1 starts checked in every viewer.
+    // The popup menu (viewer_commands.cpp builds it from the menu's rows in
+    // CreatePopupMenu, and it is destroyed with the form); the items' ids
+    // are the rows' (viewer/viewer_menu.h). The check mark of Lights1 is the
+    // one store of the lighting set-up, checked in every new viewer.
     HMENU PopupMenu1 = nullptr;
 
-    // The menu commands (viewer_commands.cpp). FormMouseDown gets every
-    // button press in client coordinates (WM_LBUTTONDOWN, WM_RBUTTONDOWN,
-    // WM_MBUTTONDOWN as VK_LBUTTON, VK_RBUTTON, VK_MBUTTON); FormCommand gets
-    // the id of a WM_COMMAND (a menu choice) and returns false for ids it
-    // does not know. Both run inside a HandlerScope, so a close that arrives
-    // meanwhile waits; they run their own event-handler wrapper for the error
-    // box.
-    void FormMouseDown(int button, int x, int y);
-    void FormMouseMove();
+    // FormCommand gets the id of a WM_COMMAND (a menu choice) and returns
+    // false for ids it does not know; it runs inside a HandlerScope, so a
+    // close that arrives meanwhile waits, and runs its own event-handler
+    // wrapper for the error box (viewer_commands.cpp). The menu commands of
+    // this front end (viewer_commands.cpp) and the image commands
+    // (image_output.cpp); the others are the shared form's.
     bool FormCommand(UINT id);
-    void Redraw1Click();
-    void Lights1Click();
-    void ImageInfo1Click();
-    void CameraClick();
-    void Light1Click();
-    void Background1Click();
-    void PrinterSetup1Click();
-    void About1Click();
-    void Help1Click();
-
-    // The image commands (image_output.cpp).
-    void Copy1Click();
-    void Save1Click();
-    void Print1Click();
+    void ImageInfo1Click() override;
+    void PrinterSetup1Click() override;
+    void Copy1Click() override;
+    void Save1Click() override;
+    void Print1Click() override;
     // What the next Save proposes: "*.bmp" at first, then the name chosen last.
     std::wstring SaveDialog1FileName = L"*.bmp";
 
-    // What PaintNow did: a frame drawn and swapped, or why none was.
-    enum class FrameOutcome {
-        Drawn,
-        NoContext,  // the viewer has no context: the window shows its white
-        ObjectOpen, // a display list is open: the frame would go into it
-        Closed,     // the viewer is closing, or a close arrived during the frame
-    };
-    // Draws and swaps one frame at once, for the image commands' capture.
+    // Draws and swaps one frame at once, for the image commands' capture,
+    // and says what came of it (a frame drawn and swapped, or why none was).
     // Its first step dispatches messages, so a close may arrive: call it
     // inside a HandlerScope that the caller holds for as long as it uses the
     // form (the menu commands run inside one already); the form then stays
     // until the caller is done, but is closed, and nothing more is drawn.
     FrameOutcome PaintNow();
-
-    // Runs a handler of this window; a close that arrives meanwhile is
-    // carried out once the outermost handler has returned.
-    class HandlerScope {
-      public:
-        explicit HandlerScope(TfrmVornOpenGL &form);
-        ~HandlerScope();
-        HandlerScope(const HandlerScope &) = delete;
-        HandlerScope &operator=(const HandlerScope &) = delete;
-
-      private:
-        TfrmVornOpenGL &m_form;
-    };
 
   protected:
     void ProcessPendingMessages() override;
@@ -159,19 +100,27 @@ class TfrmVornOpenGL final : public FrameHost {
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // The surface of the shared form.
+    SavedContext SaveContext() const override;
+    void RestoreContext(const SavedContext &saved) override;
+    SurfaceSize OuterSize() const override;
+    SurfaceSize ClientSize() const override;
+    void ShowFrame() override;
+    void PostPaint() override;
+    void ShowPopupMenu(int x, int y) override;
+    void ShowText(const std::string &text) override;
+    void SetLightsChecked(bool checked) override;
+    void DestroyNow() override;
+    void DestroyHeldBack() override;
+
     // Builds PopupMenu1 and its items (viewer_commands.cpp).
     void CreatePopupMenu();
     void FormCreate();
     void SetupPixelFormat();
-    void InitSceneDefaults();
     void FormPaint();
-    void FormClick();
     void FormDestroy();
     LRESULT QueryNewPalette();
     void PaletteChanged(HWND changer);
-    bool DrawFrame();
-    void ApplyProjection();
-    void DestroyNow();
     void ReleaseWindow();
 
     // The first library window fixes the GUI thread and pins the DLL.
@@ -179,17 +128,9 @@ class TfrmVornOpenGL final : public FrameHost {
     HWND m_handle = nullptr;
     HDC DeviceContext = nullptr;
     HGLRC RenderContext = nullptr;
-    HPALETTE Palette = nullptr;
+    platform::GdiObject<HPALETTE> Palette;
     PIXELFORMATDESCRIPTOR m_format{};
     bool m_askedWithoutBitmapFlag = false;
-    int m_handlerDepth = 0;
-    bool m_destroyPending = false;
-    bool m_closing = false;
-    bool m_leftPressed = false;
-    bool m_paintHeld = false;
-    bool m_projectionHeld = false;
-    bool m_drawingFrame = false;
-    bool m_sizeChanged = false;
     bool m_deleteOnDestroy = false;
 };
 

@@ -1,0 +1,216 @@
+// The viewer form's rules, over the front end's surface.
+#include "viewer/viewer_form.h"
+
+#include "dialogs/editors.h"
+#include "scene/object_lists.h"
+#include "scene/scene_settings.h"
+#include "viewer/buffers_fit.h"
+#include "viewer/command_texts.h"
+
+namespace vorn {
+
+ViewerFormCore::HandlerScope::HandlerScope(ViewerFormCore &form) : m_form(form)
+{
+    ++m_form.m_handlerDepth;
+}
+
+ViewerFormCore::HandlerScope::~HandlerScope()
+{
+    // The form may go here; the caller touches it no more.
+    if (--m_form.m_handlerDepth == 0 && m_form.m_destroyPending)
+        m_form.DestroyHeldBack();
+}
+
+ViewerFormCore::OwnContext::OwnContext(ViewerFormCore &form)
+    : m_form(form), m_saved(form.SaveContext())
+{
+    m_current = form.MakeContextCurrent();
+}
+
+ViewerFormCore::OwnContext::~OwnContext()
+{
+    m_form.RestoreContext(m_saved);
+}
+
+ViewerFormCore::~ViewerFormCore() = default;
+
+void ViewerFormCore::InitSceneDefaults(bool hasContext)
+{
+    SceneSettings.ViewerWindowHandle = this;
+    WriteSceneDefaults();
+    if (hasContext)
+        InitContextDefaults();
+}
+
+void ViewerFormCore::DetachFromSettings()
+{
+    if (SceneSettings.ViewerForm == this)
+        SceneSettings.ViewerForm = nullptr;
+    if (SceneSettings.ViewerWindowHandle == this)
+        SceneSettings.ViewerWindowHandle = nullptr;
+}
+
+void ViewerFormCore::CloseAndDestroy()
+{
+    DetachFromSettings();
+    m_closing = true;
+    if (m_handlerDepth > 0) {
+        m_destroyPending = true;
+        return;
+    }
+    DestroyNow();
+}
+
+bool ViewerFormCore::CloseNowOrHoldBack(bool markClosing)
+{
+    if (markClosing)
+        m_closing = true;
+    if (m_handlerDepth == 0)
+        return true;
+    m_destroyPending = true;
+    return false;
+}
+
+void ViewerFormCore::BeginDestruction()
+{
+    m_destroyPending = false;
+    m_closing = true;
+}
+
+void ViewerFormCore::Invalidate()
+{
+    if (!m_closing)
+        PostPaint();
+}
+
+void ViewerFormCore::ListClosed()
+{
+    if (!m_paintHeld && !m_projectionHeld)
+        return;
+    // The held-back projection is built by the paint this asks for.
+    m_paintHeld = false;
+    Invalidate();
+}
+
+void ViewerFormCore::FormResize()
+{
+    if (m_closing)
+        return;
+    {
+        OwnContext context(*this);
+        if (context.current())
+            ApplyProjection();
+    }
+    Invalidate();
+}
+
+void ViewerFormCore::ApplyProjection()
+{
+    if (DisplayListOpen()) {
+        // Compiled into the list, the projection would be rebuilt by every
+        // replay of the object. The next paint after the list closes builds
+        // it, from the size the window has then.
+        m_projectionHeld = true;
+        return;
+    }
+    m_projectionHeld = false;
+    const SurfaceSize outer = OuterSize();
+    BuildProjection(outer.width, outer.height);
+}
+
+bool ViewerFormCore::DrawFrame()
+{
+    if (m_projectionHeld)
+        ApplyProjection();
+    // Restored, not cleared: a capture may draw a frame inside the dispatch
+    // of another.
+    const bool outer = m_drawingFrame;
+    m_drawingFrame = true;
+    const bool drawn = RenderFrame(*this);
+    m_drawingFrame = outer;
+    if (!drawn) {
+        // A display list is open: nothing was drawn into it, and nothing is
+        // swapped. Its EndObject asks for this paint again.
+        m_paintHeld = true;
+    }
+    return drawn;
+}
+
+bool ViewerFormCore::FitFrameAfterResize()
+{
+    if (!m_sizeChanged)
+        return true;
+    m_sizeChanged = false;
+    const SurfaceSize client = ClientSize();
+    if (BuffersFit(client.width, client.height))
+        return true;
+    // Drawn into buffers of the old size: only a swap makes the driver take
+    // the new one, and the frame drawn after it fits.
+    ShowFrame();
+    return DrawFrame();
+}
+
+void ViewerFormCore::ButtonReleased(FormButton button)
+{
+    const bool click = m_leftPressed && button == FormButton::Left;
+    m_leftPressed = false;
+    if (click)
+        FormClick();
+}
+
+void ViewerFormCore::FormClick()
+{
+    SceneSettings.ViewerWindowHandle = this;
+}
+
+void ViewerFormCore::FormMouseDown(FormButton button, int x, int y)
+{
+    if (button == FormButton::Right)
+        ShowPopupMenu(x, y);
+}
+
+void ViewerFormCore::Redraw1Click()
+{
+    Invalidate();
+}
+
+void ViewerFormCore::Lights1Click()
+{
+    SetLightsChecked(!LightsChecked());
+    Invalidate();
+}
+
+void ViewerFormCore::CameraClick()
+{
+    ShowCameraEditor();
+    // A new view angle or clipping distance reaches the projection only
+    // here or at a resize; this runs whether the editor was confirmed or not.
+    // FormResize makes this viewer's context current for its GL itself, and
+    // the command's binding restores the current viewer's afterwards.
+    FormResize();
+    Invalidate();
+}
+
+void ViewerFormCore::Light1Click()
+{
+    ShowLightEditor();
+    Invalidate();
+}
+
+void ViewerFormCore::Background1Click()
+{
+    ShowBackgroundEditor();
+    Invalidate();
+}
+
+void ViewerFormCore::About1Click()
+{
+    ShowText(AboutText());
+}
+
+void ViewerFormCore::Help1Click()
+{
+    ShowText(HelpText());
+}
+
+} // namespace vorn

@@ -1,0 +1,132 @@
+// The viewer form, written once for both front ends: the viewer's state and
+// the rules about it (the paint and projection held back while a display
+// list is open, the step when it closes, the retry of a frame drawn into
+// buffers of the old size, the order of a resize, handlers that hold back a
+// close, closing and destroying once, the defaults, the menu's handlers).
+// The window itself is the front end's, behind viewer_surface.h.
+#pragma once
+
+#include "viewer/frame.h"
+#include "viewer/viewer_surface.h"
+
+namespace vorn {
+
+// The mouse buttons a press on the form may come from.
+enum class FormButton { Left, Right, Middle };
+
+class ViewerFormCore : public FrameHost, protected ViewerSurface {
+  public:
+    // Runs a handler of this window; a close that arrives meanwhile is
+    // carried out once the outermost handler has returned.
+    class HandlerScope {
+      public:
+        explicit HandlerScope(ViewerFormCore &form);
+        ~HandlerScope();
+        HandlerScope(const HandlerScope &) = delete;
+        HandlerScope &operator=(const HandlerScope &) = delete;
+
+      private:
+        ViewerFormCore &m_form;
+    };
+
+    using ViewerSurface::MakeContextCurrent;
+
+    // Closes as a user close would and destroys the form; from inside one
+    // of its own handlers the destruction waits until that handler returns.
+    void CloseAndDestroy();
+    // Asks for one paint, never draws synchronously (none once closing).
+    void Invalidate();
+    // The list that held back a paint or a projection has closed: asks for
+    // the paint that builds them.
+    void ListClosed();
+    // The projection from the outer size, then a paint. While a display
+    // list is open the projection waits for the next paint.
+    void FormResize();
+    // True from the close on: the form is destroyed at once or when the
+    // outermost handler returns.
+    bool closing() const { return m_closing; }
+
+    // The menu commands written once; the image commands, the printer
+    // set-up and the information box are the front end's.
+    void FormMouseDown(FormButton button, int x, int y);
+    void FormMouseMove() {}
+    void Redraw1Click();
+    void Lights1Click();
+    void CameraClick();
+    void Light1Click();
+    void Background1Click();
+    void About1Click();
+    void Help1Click();
+    virtual void ImageInfo1Click() = 0;
+    virtual void PrinterSetup1Click() = 0;
+    virtual void Copy1Click() = 0;
+    virtual void Save1Click() = 0;
+    virtual void Print1Click() = 0;
+
+  protected:
+    ViewerFormCore() = default;
+    virtual ~ViewerFormCore();
+
+    // The scene's defaults for a new viewer, and the context's when it has
+    // one (current by then).
+    void InitSceneDefaults(bool hasContext);
+    // The process's references to this viewer are dropped.
+    void DetachFromSettings();
+    // A press of a button and its release: a left press and release on the
+    // form is a click.
+    void ButtonPressed(FormButton button) { m_leftPressed = button == FormButton::Left; }
+    void ButtonReleased(FormButton button);
+    // A user's close (the window manager's or another program's): true when
+    // it may be carried out now; false while a handler runs, which then
+    // carries it out, marking the form closing when markClosing says so.
+    bool CloseNowOrHoldBack(bool markClosing);
+    // The destruction starts: nothing is held back any more, and the form
+    // is closing.
+    void BeginDestruction();
+    // A destruction that found a handler running waits for its end.
+    void HoldBackDestruction() { m_destroyPending = true; }
+    // The window's size has changed: the next frame checks that it fitted.
+    void SizeChanged() { m_sizeChanged = true; }
+    // One frame into the back buffer, with a held-back projection built
+    // first; false (and the paint held back) while a display list is open.
+    bool DrawFrame();
+    // After a frame drawn, the first after a resize is checked to fit the
+    // window: when not, a swap makes the driver read the size again and the
+    // frame is drawn anew. True when there is a frame to show.
+    bool FitFrameAfterResize();
+    // True while DrawFrame runs, whose dispatch may deliver a paint.
+    bool drawingFrame() const { return m_drawingFrame; }
+    int handlerDepth() const { return m_handlerDepth; }
+
+    // Makes a viewer's context current for one of its handlers, and then
+    // the context that was current before.
+    class OwnContext {
+      public:
+        explicit OwnContext(ViewerFormCore &form);
+        ~OwnContext();
+        OwnContext(const OwnContext &) = delete;
+        OwnContext &operator=(const OwnContext &) = delete;
+        bool current() const { return m_current; }
+
+      private:
+        ViewerFormCore &m_form;
+        SavedContext m_saved;
+        bool m_current = false;
+    };
+
+  private:
+    void ApplyProjection();
+    void FormClick();
+
+    int m_handlerDepth = 0;
+    bool m_destroyPending = false;
+    bool m_closing = false;
+    bool m_leftPressed = false;
+    bool m_paintHeld = false;
+    bool m_projectionHeld = false;
+    bool m_drawingFrame = false;
+    // The first frame after a resize checks that it fitted the window.
+    bool m_sizeChanged = false;
+};
+
+} // namespace vorn

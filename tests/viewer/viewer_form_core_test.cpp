@@ -1,0 +1,237 @@
+// The shared viewer form's rules about closing, painting, clicks and the
+// menu, against a fake surface that records what the form asked of it: the
+// same rules the Qt and Win32 windows run, without GL.
+#include "viewer/viewer_form.h"
+
+#include "scene/scene_settings.h"
+#include "viewer/viewer_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace vorn;
+
+namespace {
+
+class FakeForm final : public ViewerFormCore {
+  public:
+    explicit FakeForm(bool *destroyed) : m_destroyed(destroyed) {}
+
+    using ViewerFormCore::ButtonPressed;
+    using ViewerFormCore::ButtonReleased;
+    using ViewerFormCore::CloseNowOrHoldBack;
+
+    void ImageInfo1Click() override { calls.push_back("ImageInfo1Click"); }
+    void PrinterSetup1Click() override { calls.push_back("PrinterSetup1Click"); }
+    void Copy1Click() override { calls.push_back("Copy1Click"); }
+    void Save1Click() override { calls.push_back("Save1Click"); }
+    void Print1Click() override { calls.push_back("Print1Click"); }
+
+    void ProcessPendingMessages() override {}
+    bool LightsChecked() const override { return lights; }
+
+    bool MakeContextCurrent() override { return false; }
+    SavedContext SaveContext() const override { return {}; }
+    void RestoreContext(const SavedContext &) override {}
+    SurfaceSize OuterSize() const override { return {648, 507}; }
+    SurfaceSize ClientSize() const override { return {640, 480}; }
+    void ShowFrame() override { calls.push_back("ShowFrame"); }
+    void PostPaint() override { ++paintsPosted; }
+    void ShowPopupMenu(int x, int y) override
+    {
+        calls.push_back("ShowPopupMenu " + std::to_string(x) + "," + std::to_string(y));
+    }
+    void ShowText(const std::string &text) override { texts.push_back(text); }
+    void SetLightsChecked(bool checked) override { lights = checked; }
+    void DestroyNow() override { Destroy("DestroyNow"); }
+    void DestroyHeldBack() override { Destroy("DestroyHeldBack"); }
+
+    std::vector<std::string> calls;
+    std::vector<std::string> texts;
+    int paintsPosted = 0;
+    bool lights = true;
+    std::string destroyedBy; // the surface function that destroyed the window
+
+  private:
+    void Destroy(const char *how)
+    {
+        *m_destroyed = true;
+        destroyedBy = how;
+    }
+
+    bool *m_destroyed;
+};
+
+struct SettingsReset {
+    ~SettingsReset()
+    {
+        SceneSettings.ViewerForm = nullptr;
+        SceneSettings.ViewerWindowHandle = nullptr;
+    }
+};
+
+TEST(ViewerFormCore, CloseAndDestroyWaitsForTheOutermostHandler)
+{
+    SettingsReset reset;
+    bool destroyed = false;
+    FakeForm form(&destroyed);
+    SceneSettings.ViewerForm = &form;
+    SceneSettings.ViewerWindowHandle = &form;
+    {
+        ViewerFormCore::HandlerScope outer(form);
+        {
+            ViewerFormCore::HandlerScope inner(form);
+            form.CloseAndDestroy();
+            EXPECT_EQ(SceneSettings.ViewerForm, nullptr) << "no export reaches a closing viewer";
+            EXPECT_EQ(SceneSettings.ViewerWindowHandle, nullptr);
+            EXPECT_TRUE(form.closing());
+        }
+        EXPECT_FALSE(destroyed) << "an outer handler still runs";
+    }
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(form.destroyedBy, "DestroyHeldBack");
+}
+
+TEST(ViewerFormCore, CloseAndDestroyOutsideAHandlerDestroysAtOnce)
+{
+    SettingsReset reset;
+    bool destroyed = false;
+    FakeForm form(&destroyed);
+    form.CloseAndDestroy();
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(form.destroyedBy, "DestroyNow");
+}
+
+TEST(ViewerFormCore, AUserCloseDuringAHandlerIsHeldBackAndMarkedClosingWhenAsked)
+{
+    for (bool markClosing : {false, true}) {
+        bool destroyed = false;
+        FakeForm form(&destroyed);
+        {
+            ViewerFormCore::HandlerScope scope(form);
+            EXPECT_FALSE(form.CloseNowOrHoldBack(markClosing));
+            EXPECT_EQ(form.closing(), markClosing);
+        }
+        EXPECT_TRUE(destroyed) << markClosing;
+        EXPECT_EQ(form.destroyedBy, "DestroyHeldBack");
+        bool idleDestroyed = false;
+        FakeForm idle(&idleDestroyed);
+        EXPECT_TRUE(idle.CloseNowOrHoldBack(markClosing)) << "no handler runs: the close goes on";
+        EXPECT_FALSE(idleDestroyed) << "the caller carries it out";
+    }
+}
+
+TEST(ViewerFormCore, AClosingFormAsksForNoPaint)
+{
+    SettingsReset reset;
+    bool destroyed = false;
+    FakeForm form(&destroyed);
+    form.Invalidate();
+    EXPECT_EQ(form.paintsPosted, 1);
+    form.ListClosed();
+    EXPECT_EQ(form.paintsPosted, 1) << "nothing was held back";
+    {
+        ViewerFormCore::HandlerScope scope(form);
+        form.CloseAndDestroy();
+        form.Invalidate();
+        form.Redraw1Click();
+        form.FormResize();
+    }
+    EXPECT_EQ(form.paintsPosted, 1);
+}
+
+TEST(ViewerFormCore, OnlyALeftPressAndReleaseIsAClick)
+{
+    SettingsReset reset;
+    const struct {
+        FormButton press, release;
+        bool click;
+    } cases[] = {
+        {FormButton::Left, FormButton::Left, true},
+        {FormButton::Right, FormButton::Left, false},
+        {FormButton::Left, FormButton::Right, false},
+        {FormButton::Middle, FormButton::Middle, false},
+    };
+    for (const auto &c : cases) {
+        bool destroyed = false;
+        FakeForm form(&destroyed);
+        SceneSettings.ViewerWindowHandle = nullptr;
+        form.ButtonPressed(c.press);
+        form.ButtonReleased(c.release);
+        EXPECT_EQ(SceneSettings.ViewerWindowHandle == &form, c.click);
+        // A release without a press of its own is no click.
+        SceneSettings.ViewerWindowHandle = nullptr;
+        form.ButtonReleased(FormButton::Left);
+        EXPECT_EQ(SceneSettings.ViewerWindowHandle, nullptr);
+    }
+}
+
+TEST(ViewerFormCore, OnlyTheRightButtonOpensTheMenuAtThePress)
+{
+    bool destroyed = false;
+    FakeForm form(&destroyed);
+    form.FormMouseDown(FormButton::Left, 1, 2);
+    form.FormMouseDown(FormButton::Middle, 3, 4);
+    form.FormMouseDown(FormButton::Right, 30, 40);
+    EXPECT_EQ(form.calls, std::vector<std::string>{"ShowPopupMenu 30,40"});
+}
+
+TEST(ViewerMenu, EveryItemRunsItsHandlerThroughItsId)
+{
+    SettingsReset reset;
+    const struct {
+        MenuId id;
+        const char *call; // the front end's handler the fake records
+    } items[] = {
+        {MenuId::Save1, "Save1Click"},   {MenuId::ImageInfo1, "ImageInfo1Click"},
+        {MenuId::Print1, "Print1Click"}, {MenuId::PrinterSetup1, "PrinterSetup1Click"},
+        {MenuId::Copy1, "Copy1Click"},
+    };
+    for (const auto &item : items) {
+        bool destroyed = false;
+        FakeForm form(&destroyed);
+        const MenuHandler handler = HandlerOf(static_cast<unsigned>(item.id));
+        ASSERT_NE(handler, nullptr) << item.call;
+        (form.*handler)();
+        EXPECT_EQ(form.calls, std::vector<std::string>{item.call});
+    }
+    bool destroyed = false;
+    FakeForm form(&destroyed);
+    (form.*HandlerOf(static_cast<unsigned>(MenuId::Lights1)))();
+    EXPECT_FALSE(form.lights) << "Lights flips its own check mark";
+    EXPECT_EQ(form.paintsPosted, 1);
+    (form.*HandlerOf(static_cast<unsigned>(MenuId::About1)))();
+    (form.*HandlerOf(static_cast<unsigned>(MenuId::Help1)))();
+    ASSERT_EQ(form.texts.size(), 2u);
+    EXPECT_NE(form.texts[0].find("VornViewer"), std::string::npos);
+    EXPECT_NE(form.texts[1].find("right mouse button"), std::string::npos);
+    for (unsigned id : {0u, static_cast<unsigned>(MenuId::Setup1), 99u})
+        EXPECT_EQ(HandlerOf(id), nullptr) << id;
+}
+
+TEST(ViewerMenu, TheRowsMakeTheMenuTheHelpDescribes)
+{
+    std::vector<std::string> top, setup;
+    std::set<unsigned> ids;
+    bool setupSeen = false;
+    for (const MenuRow &row : ViewerMenu()) {
+        EXPECT_TRUE(ids.insert(static_cast<unsigned>(row.id)).second) << row.name;
+        if (row.parent == MenuId::Setup1) {
+            EXPECT_TRUE(setupSeen) << "the sub-menu's row comes before its items";
+            setup.push_back(row.caption);
+        } else {
+            top.push_back(row.caption);
+        }
+        if (row.id == MenuId::Setup1)
+            setupSeen = true;
+        EXPECT_EQ(row.checkable, row.id == MenuId::Lights1) << row.name;
+    }
+    EXPECT_EQ(top, (std::vector<std::string>{"Redraw", "Lights", "Save", "Image Info", "Setup",
+                                             "Printer Setup", "Print", "Copy", "About", "Help"}));
+    EXPECT_EQ(setup, (std::vector<std::string>{"&Camera", "&Background", "&Light"}));
+}
+
+} // namespace
