@@ -17,7 +17,10 @@
  * first, a small bounded queue) and passed to the callback set with
  * VornSetErrorCallback; VornGetError reads the queue. No function ever
  * throws, aborts or exits the host process (but see "Losing the X
- * server" below).
+ * server" below). Inside the library's own windows, a failure of a
+ * command the user chose is shown to the user in an error box and is not
+ * queued; one that no box shows (a window failing to paint, say) is
+ * queued and passed to the callback the same way, on the GUI thread.
  *
  * Narrow parameters. Where a parameter is documented as "16-bit", only its
  * low 16 bits are read, as a signed number (65536 + 5 reads as 5, 32768 as
