@@ -344,15 +344,16 @@ LRESULT TfrmVornOpenGL::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
 void TfrmVornOpenGL::FormPaint()
 {
     SceneSettings.ViewerWindowHandle = this;
-    // Only the non-client area may need painting (after a resize Wine asks
-    // for it with an empty client region): BeginPaint has it drawn, and the
-    // client keeps the frame it shows.
-    const bool clientDirty = GetUpdateRect(m_handle, nullptr, FALSE) != FALSE;
     OwnContext context(*this);
     // The update region is validated even when no frame is drawn, so a
     // held-back paint does not come straight back.
     PAINTSTRUCT ps;
     BeginPaint(m_handle, &ps);
+    // Only the non-client area may need painting (after a resize Wine asks
+    // for it with an empty client region): BeginPaint has it drawn, and the
+    // client keeps the frame it shows. The client's part is the rectangle
+    // BeginPaint returns, so the frame asks the server nothing more for it.
+    const bool clientDirty = IsRectEmpty(&ps.rcPaint) == FALSE;
     // A paint of this window dispatched by its own frame's first step (an
     // exposure, a RefreshView from a host handler) draws nothing: the outer
     // frame is drawn after the dispatch, with everything it changed.
