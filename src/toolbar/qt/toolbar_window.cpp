@@ -1,9 +1,10 @@
-// Creation, layout, showing and closing of the report utilities toolbar.
+// The Qt window of the report utilities toolbar: its widgets, sizes and
+// showing, and the window manager's frame round it.
 #include "toolbar/qt/toolbar_window.h"
 
 #include "platform/failure.h"
 #include "platform/qt/error_box.h"
-#include "toolbar/toolbar_buttons.h"
+#include "toolbar/toolbar_window_spec.h"
 #include "vornviewer.h"
 
 #include <QCloseEvent>
@@ -18,22 +19,20 @@
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
 
 namespace vorn {
 
-TfrmAttrToolbar3 *ToolbarOneForm = nullptr;
-
 TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags), m_windowToken(*this)
 {
-    setObjectName(QStringLiteral("frmAttrToolbar3"));
+    const ToolbarWindowSpec &spec = ToolbarWindowTable;
+    setObjectName(QString::fromUtf8(spec.objectName));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    QFont face(QStringLiteral("MS Sans Serif"));
-    face.setPixelSize(11);
+    QFont face(QString::fromUtf8(spec.font.family));
+    face.setPixelSize(spec.font.pixelHeight);
     setFont(face);
     // No minimum size: the layout must be able to reach 41 pixels wide.
-    resize(DesignWidth, DesignHeight);
+    resize(spec.designedWidth, spec.designedHeight);
 
     QPushButton **fields[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5,
                               &BitBtn6, &BitBtn7, &BitBtn8, &BitBtn9, &BitBtn10};
@@ -42,20 +41,22 @@ TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags), m_windowTo
         const ToolbarButton &designed = ToolbarButtons()[i];
         auto *button = new QPushButton(this);
         button->setObjectName(QString::fromUtf8(designed.name));
-        button->setGeometry(designed.designedLeft, 0, ButtonSize, ButtonSize);
-        connect(button, &QPushButton::clicked, this,
-                [this, button] { RunHandler([&] { BitBtn1Click(button); }); });
+        button->setGeometry(designed.designedLeft, 0, ToolbarButtonSize, ToolbarButtonSize);
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            m_form.RunHandler([&] {
+                m_form.BitBtn1Click(static_cast<int16_t>(button->property(TagProperty).toInt()));
+            });
+        });
         *fields[i] = button;
     }
-    FormCreate();
+    // Runs before the window exists.
+    m_form.FormCreate();
 }
 
 TfrmAttrToolbar3::~TfrmAttrToolbar3()
 {
     if (m_modalLoop != nullptr)
         m_modalLoop->quit();
-    if (ToolbarOneForm == this)
-        ToolbarOneForm = nullptr;
 }
 
 std::array<QPushButton *, ToolbarButtonCount> TfrmAttrToolbar3::Buttons() const
@@ -64,35 +65,24 @@ std::array<QPushButton *, ToolbarButtonCount> TfrmAttrToolbar3::Buttons() const
             BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10};
 }
 
-// Runs before the window exists. The tags follow the component order, so
-// the buttons' order on the form decides which entry each one gets.
-void TfrmAttrToolbar3::FormCreate()
+void TfrmAttrToolbar3::SetCaption(const char *caption)
 {
-    setWindowTitle(QStringLiteral("Nalvo Report Utilites"));
-    int16_t tag = 1;
-    for (QObject *child : children()) {
-        auto *button = qobject_cast<QPushButton *>(child);
-        if (button == nullptr)
-            continue;
-        button->setProperty(TagProperty, tag);
-        button->setToolTip(QString::fromUtf8(ToolbarButtonHint(tag)));
-        // The pictures are Qt resources, named by their path.
-        const char *picture = ToolbarButtonPictureName(tag);
-        button->setIcon(picture != nullptr ? QIcon(QString::fromUtf8(picture)) : QIcon());
-        ++tag;
-    }
+    setWindowTitle(QString::fromUtf8(caption));
 }
 
-void TfrmAttrToolbar3::RunHandler(const std::function<void()> &handler)
+void TfrmAttrToolbar3::SetButtonFace(std::size_t index, int16_t tag, const char *hint,
+                                     const char *picture)
 {
-    ++m_handlerDepth;
+    QPushButton *button = Buttons()[index];
+    button->setProperty(TagProperty, tag);
+    button->setToolTip(QString::fromUtf8(hint));
+    // The pictures are Qt resources, named by their path.
+    button->setIcon(picture != nullptr ? QIcon(QString::fromUtf8(picture)) : QIcon());
+}
+
+void TfrmAttrToolbar3::RunEventHandler(const std::function<void()> &handler)
+{
     platform::RunEventHandler(handler);
-    --m_handlerDepth;
-}
-
-void TfrmAttrToolbar3::BitBtn1Click(QPushButton *sender)
-{
-    ToolbarButtonAction(static_cast<int16_t>(sender->property(TagProperty).toInt()));
 }
 
 // The window's own: the widget's copy is refreshed only when the window
@@ -116,6 +106,15 @@ QRect TfrmAttrToolbar3::OuterGeometry() const
     return geometry().marginsAdded(FrameMargins());
 }
 
+// Only the layout measures through here, so the margins it last measured
+// with are the ones it laid out for.
+ToolbarSize TfrmAttrToolbar3::OuterSize() const
+{
+    m_laidOutMargins = FrameMargins();
+    const QSize outer = OuterGeometry().size();
+    return {outer.width(), outer.height()};
+}
+
 // Outer sizes include the window manager's frame, where there is one.
 void TfrmAttrToolbar3::SetOuterWidth(int width)
 {
@@ -129,25 +128,9 @@ void TfrmAttrToolbar3::SetOuterHeight(int height)
     resize(width(), std::max(1, height - m.top() - m.bottom()));
 }
 
-void TfrmAttrToolbar3::FormResize(KeptDimensions kept)
+void TfrmAttrToolbar3::MoveButton(std::size_t index, int left, int top)
 {
-    m_laidOutMargins = FrameMargins();
-    const int outerWidth = OuterGeometry().width();
-    const int targetWidth = ToolbarTargetWidth(outerWidth);
-    if (m_widthRequest.ShouldAsk(outerWidth, targetWidth, kept.width))
-        SetOuterWidth(targetWidth);
-
-    // Each step reads the size anew: the nested run may have changed it,
-    // and a refused width leaves the one the window really has.
-    const ButtonPlacement placement =
-        PlaceToolbarButtons(OuterGeometry().width(), ToolbarButtonCount, ButtonSize, ButtonSize);
-    const auto buttons = Buttons();
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        buttons[i]->move(placement.cells[i].left, placement.cells[i].top);
-
-    const int outerHeight = OuterGeometry().height();
-    if (m_heightRequest.ShouldAsk(outerHeight, placement.outerHeight, kept.height))
-        SetOuterHeight(placement.outerHeight);
+    Buttons()[index]->move(left, top);
 }
 
 void TfrmAttrToolbar3::resizeEvent(QResizeEvent *event)
@@ -159,15 +142,15 @@ void TfrmAttrToolbar3::resizeEvent(QResizeEvent *event)
         kept.width = event->size().width() == event->oldSize().width();
         kept.height = event->size().height() == event->oldSize().height();
     }
-    RunHandler([&] {
+    m_form.RunHandler([&] {
         KeepPlacement();
-        FormResize(kept);
+        m_form.FormResize(kept);
     });
 }
 
 void TfrmAttrToolbar3::moveEvent(QMoveEvent *)
 {
-    RunHandler([&] { FitFrame(); });
+    m_form.RunHandler([&] { FitFrame(); });
 }
 
 // A window manager may frame the window without moving its client area,
@@ -196,7 +179,7 @@ void TfrmAttrToolbar3::FitFrameSoon()
         this,
         [this] {
             m_fitFrameQueued = false;
-            RunHandler([&] { FitFrame(); });
+            m_form.RunHandler([&] { FitFrame(); });
         },
         Qt::QueuedConnection);
 }
@@ -208,7 +191,7 @@ void TfrmAttrToolbar3::FitFrame()
 {
     KeepPlacement();
     if (FrameMargins() != m_laidOutMargins)
-        FormResize();
+        m_form.FormResize();
 }
 
 // While a window manager frames the window it may report it elsewhere for
@@ -236,22 +219,41 @@ void TfrmAttrToolbar3::KeepPlacement()
 
 void TfrmAttrToolbar3::closeEvent(QCloseEvent *event)
 {
-    RunHandler([&] { FormClose(); });
+    m_form.Close();
     event->accept();
 }
 
-// The close action is always to destroy the toolbar, exactly once: a
-// modeless one through the message loop once the close has been handled
-// (never inside this handler), a modal one by VornDialog when its loop
-// ends. A closed toolbar is no longer the one VornCloseToolbarOne closes.
-void TfrmAttrToolbar3::FormClose()
+// Qt hides the window once the close event is accepted, and deletes it
+// through the event loop.
+void TfrmAttrToolbar3::ReleaseThroughLoop()
 {
-    if (ToolbarOneForm == this)
-        ToolbarOneForm = nullptr;
-    if (m_modalLoop != nullptr)
-        m_modalLoop->quit();
-    else
-        setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void TfrmAttrToolbar3::Hide()
+{
+    hide();
+}
+
+void TfrmAttrToolbar3::DestroyNow()
+{
+    delete this;
+}
+
+// A handler of a button returns inside that button's own event: deleting
+// the window there would pull the button out from under it.
+void TfrmAttrToolbar3::DestroyAfterEvent()
+{
+    deleteLater();
+}
+
+ToolbarRect TfrmAttrToolbar3::PrimaryScreen() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        throw Failure(VORN_PLATFORM_ERROR, "there is no screen to show the toolbar on");
+    const QRect area = screen->geometry();
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 void TfrmAttrToolbar3::ShowWindow()
@@ -261,25 +263,16 @@ void TfrmAttrToolbar3::ShowWindow()
         throw Failure(VORN_PLATFORM_ERROR, "the toolbar window cannot be created");
 }
 
-void TfrmAttrToolbar3::ShowModeless()
+void TfrmAttrToolbar3::ShowAt(int left, int top)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        throw Failure(VORN_PLATFORM_ERROR, "there is no screen to show the toolbar on");
-    // The first layout comes before the placing, so the window is centred
-    // at the size it keeps.
-    FormResize();
-    const QRect area = screen->geometry();
-    const QSize outer = OuterGeometry().size();
-    m_placement = QPoint(area.x() + (area.width() - outer.width()) / 2,
-                         area.y() + (area.height() - outer.height()) / 2);
+    m_placement = QPoint(left, top);
     move(*m_placement);
     ShowWindow();
 }
 
-void TfrmAttrToolbar3::ShowModal()
+void TfrmAttrToolbar3::ShowModalAt(int left, int top)
 {
-    m_placement = QPoint(0, 0);
+    m_placement = QPoint(left, top);
     move(*m_placement);
     setWindowModality(Qt::ApplicationModal);
     ShowWindow();
@@ -289,36 +282,36 @@ void TfrmAttrToolbar3::ShowModal()
     m_modalLoop = nullptr;
 }
 
-void OpenToolbarOne()
+void TfrmAttrToolbar3::EndModalLoop()
+{
+    if (m_modalLoop != nullptr)
+        m_modalLoop->quit();
+}
+
+TfrmAttrToolbar3 *ToolbarOneWindow()
+{
+    return ToolbarOneForm != nullptr ? static_cast<TfrmAttrToolbar3 *>(&ToolbarOneForm->Surface())
+                                     : nullptr;
+}
+
+ToolbarForm &CreateToolbarWindow()
+{
+    return (new TfrmAttrToolbar3())->Form();
+}
+
+void ConnectToolbarWindowSystem()
 {
     platform::EnsureApplication();
-    // Headless, only VornCloseToolbarOne can close a toolbar: the one it
-    // closes never gives way to another while it stays open.
-    if (platform::HeadlessRequested() && ToolbarOneForm != nullptr)
-        CloseToolbarOne();
-    auto form = std::make_unique<TfrmAttrToolbar3>();
-    form->ShowModeless();
-    ToolbarOneForm = form.release();
 }
 
-void CloseToolbarOne()
+bool NoUserCanCloseToolbar()
 {
-    if (ToolbarOneForm == nullptr)
-        throw Failure(VORN_NOTHING_OPEN, "no toolbar is open");
-    TfrmAttrToolbar3 *form = ToolbarOneForm;
-    form->close();
-    // From inside one of its own handlers (a button's action), the
-    // destruction that close() queued follows when the handler returns.
-    if (!form->InHandler())
-        delete form;
+    return platform::HeadlessRequested();
 }
 
-void RunToolbarDialog()
+void RefuseModalToolbarWithoutUser()
 {
     platform::RefuseWithoutUser();
-    platform::EnsureApplication();
-    auto form = std::make_unique<TfrmAttrToolbar3>();
-    form->ShowModal();
 }
 
 } // namespace vorn
