@@ -10,12 +10,12 @@ namespace vorn {
 
 void OpenToolbarOne()
 {
-    ConnectToolbarWindowSystem();
+    ToolbarSurface::ConnectWindowSystem();
     // Without a user, only VornCloseToolbarOne can close a toolbar: the one
     // it closes never gives way to another while it stays open.
-    if (NoUserCanCloseToolbar() && ToolbarOneForm != nullptr)
+    if (ToolbarSurface::NoUserCanClose() && ToolbarOneForm != nullptr)
         CloseToolbarOne();
-    ToolbarForm &form = CreateToolbarWindow();
+    ToolbarForm &form = ToolbarSurface::NewWindow();
     try {
         form.ShowModeless();
     } catch (...) {
@@ -34,9 +34,9 @@ void CloseToolbarOne()
 
 void RunToolbarDialog()
 {
-    RefuseModalToolbarWithoutUser();
-    ConnectToolbarWindowSystem();
-    ToolbarForm &form = CreateToolbarWindow();
+    ToolbarSurface::RefuseModalWithoutUser();
+    ToolbarSurface::ConnectWindowSystem();
+    ToolbarForm &form = ToolbarSurface::NewWindow();
     // Destroyed also when the show fails; the failure passes on after.
     struct Destroying {
         ToolbarForm &form;

@@ -25,9 +25,9 @@ class ToolbarForm::HandlerScope {
             return;
         m_form.m_destroyPending = false;
         if (m_event)
-            m_form.m_surface.DestroyAfterEvent();
+            ToolbarSurface::DestroyAfterEvent(m_form.m_window);
         else
-            m_form.m_surface.DestroyNow();
+            ToolbarSurface::DestroyNow(m_form.m_window);
     }
     HandlerScope(const HandlerScope &) = delete;
     HandlerScope &operator=(const HandlerScope &) = delete;
@@ -37,7 +37,12 @@ class ToolbarForm::HandlerScope {
     bool m_event;
 };
 
-ToolbarForm::ToolbarForm(ToolbarSurface &surface) : m_surface(surface) {}
+ToolbarForm::ToolbarForm(TfrmAttrToolbar3 &window) : m_window(window) {}
+
+TfrmAttrToolbar3 *ToolbarOneWindow()
+{
+    return ToolbarOneForm != nullptr ? &ToolbarOneForm->Window() : nullptr;
+}
 
 ToolbarForm::~ToolbarForm()
 {
@@ -49,29 +54,31 @@ ToolbarForm::~ToolbarForm()
 // decides which entry each one gets.
 void ToolbarForm::FormCreate()
 {
-    m_surface.SetCaption(ToolbarWindowTable.caption);
+    ToolbarSurface::SetCaption(m_window, ToolbarWindowTable.caption);
     int16_t tag = 1;
     for (std::size_t i = 0; i < ToolbarButtons().size(); ++i, ++tag)
-        m_surface.SetButtonFace(i, tag, ToolbarButtonHint(tag), ToolbarButtonPictureName(tag));
+        ToolbarSurface::SetButtonFace(m_window, i, tag, ToolbarButtonHint(tag),
+                                      ToolbarButtonPictureName(tag));
 }
 
 void ToolbarForm::FormResize(KeptDimensions kept)
 {
-    const int outerWidth = m_surface.OuterSize().width;
+    const int outerWidth = ToolbarSurface::OuterSize(m_window).width;
     const int targetWidth = ToolbarTargetWidth(outerWidth);
     if (m_widthRequest.ShouldAsk(outerWidth, targetWidth, kept.width))
-        m_surface.SetOuterWidth(targetWidth);
+        ToolbarSurface::SetOuterWidth(m_window, targetWidth);
 
     // Each step reads the size anew: the nested run may have changed it,
     // and a refused width leaves the one the window really has.
-    const ButtonPlacement placement = PlaceToolbarButtons(
-        m_surface.OuterSize().width, ToolbarButtonCount, ToolbarButtonSize, ToolbarButtonSize);
+    const ButtonPlacement placement =
+        PlaceToolbarButtons(ToolbarSurface::OuterSize(m_window).width, ToolbarButtonCount,
+                            ToolbarButtonSize, ToolbarButtonSize);
     for (std::size_t i = 0; i < placement.cells.size(); ++i)
-        m_surface.MoveButton(i, placement.cells[i].left, placement.cells[i].top);
+        ToolbarSurface::MoveButton(m_window, i, placement.cells[i].left, placement.cells[i].top);
 
-    const int outerHeight = m_surface.OuterSize().height;
+    const int outerHeight = ToolbarSurface::OuterSize(m_window).height;
     if (m_heightRequest.ShouldAsk(outerHeight, placement.outerHeight, kept.height))
-        m_surface.SetOuterHeight(placement.outerHeight);
+        ToolbarSurface::SetOuterHeight(m_window, placement.outerHeight);
 }
 
 KeptDimensions ToolbarForm::KeptSinceLastRun()
@@ -79,7 +86,7 @@ KeptDimensions ToolbarForm::KeptSinceLastRun()
     // A run that finds a dimension as the last run left it, after a
     // request, sees the window system keep it: the request was refused (a
     // sizeable tool window's minimum width, say) and is not repeated.
-    const ToolbarSize start = m_surface.OuterSize();
+    const ToolbarSize start = ToolbarSurface::OuterSize(m_window);
     const KeptDimensions kept{start.width == m_laidOut.width, start.height == m_laidOut.height};
     m_laidOut = start;
     return kept;
@@ -93,24 +100,24 @@ void ToolbarForm::BitBtn1Click(int16_t tag)
 void ToolbarForm::RunHandler(const std::function<void()> &handler)
 {
     HandlerScope scope(*this, true);
-    m_surface.RunEventHandler(handler);
+    ToolbarSurface::RunEventHandler(handler);
 }
 
 void ToolbarForm::ShowModeless()
 {
-    const ToolbarRect screen = m_surface.PrimaryScreen();
+    const ToolbarRect screen = ToolbarSurface::PrimaryScreen();
     // The first layout comes before the placing, so the window is centred
     // at the size it keeps.
     FormResize();
-    const ToolbarSize outer = m_surface.OuterSize();
-    m_surface.ShowAt(screen.left + (screen.width - outer.width) / 2,
-                     screen.top + (screen.height - outer.height) / 2);
+    const ToolbarSize outer = ToolbarSurface::OuterSize(m_window);
+    ToolbarSurface::ShowAt(m_window, screen.left + (screen.width - outer.width) / 2,
+                           screen.top + (screen.height - outer.height) / 2);
 }
 
 void ToolbarForm::ShowModal()
 {
     m_modal = true;
-    m_surface.ShowModalAt(0, 0);
+    ToolbarSurface::ShowModalAt(m_window, 0, 0);
 }
 
 // The close action is always to destroy the toolbar, exactly once: a
@@ -123,15 +130,15 @@ void ToolbarForm::FormClose()
         ToolbarOneForm = nullptr;
     m_closed = true;
     if (m_modal)
-        m_surface.EndModalLoop();
+        ToolbarSurface::EndModalLoop(m_window);
 }
 
 void ToolbarForm::Close()
 {
     HandlerScope scope(*this, true);
-    m_surface.RunEventHandler([&] { FormClose(); });
+    ToolbarSurface::RunEventHandler([&] { FormClose(); });
     if (!m_modal)
-        m_surface.ReleaseThroughLoop();
+        ToolbarSurface::ReleaseThroughLoop(m_window);
 }
 
 void ToolbarForm::DestroyAfterClose()
@@ -144,7 +151,7 @@ void ToolbarForm::CloseAndDestroy()
 {
     HandlerScope scope(*this, false);
     FormClose();
-    m_surface.Hide();
+    ToolbarSurface::Hide(m_window);
     m_destroyPending = true;
     // Gone when the scope ends, or once the handler on the stack returns.
 }

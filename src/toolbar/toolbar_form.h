@@ -22,12 +22,12 @@ struct KeptDimensions {
 
 class ToolbarForm {
   public:
-    explicit ToolbarForm(ToolbarSurface &surface);
+    explicit ToolbarForm(TfrmAttrToolbar3 &window);
     ~ToolbarForm();
     ToolbarForm(const ToolbarForm &) = delete;
     ToolbarForm &operator=(const ToolbarForm &) = delete;
 
-    ToolbarSurface &Surface() const { return m_surface; }
+    TfrmAttrToolbar3 &Window() const { return m_window; }
 
     // Runs once the window and its buttons exist, before it is shown: the
     // caption, and each button's tag, hint and picture in component order.
@@ -77,7 +77,7 @@ class ToolbarForm {
     // The close action is always to destroy the toolbar, exactly once.
     void FormClose();
 
-    ToolbarSurface &m_surface;
+    TfrmAttrToolbar3 &m_window;
     SizeRequest m_widthRequest;
     SizeRequest m_heightRequest;
     ToolbarSize m_laidOut{-1, -1}; // the outer size the last run started from
@@ -90,5 +90,7 @@ class ToolbarForm {
 // The modeless toolbar VornToolbarOne opened last; null when there is none
 // or it has been closed. Cleared when that toolbar closes or is destroyed.
 extern ToolbarForm *ToolbarOneForm;
+// Its window; null when there is none.
+TfrmAttrToolbar3 *ToolbarOneWindow();
 
 } // namespace vorn

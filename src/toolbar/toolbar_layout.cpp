@@ -60,9 +60,9 @@ ToolbarSize ToolbarSettledSize(int outerWidth, int minOuterWidth, int buttonCoun
 ToolbarFrame SnapDraggedFrame(ToolbarFrame frame, bool leftDragged, bool topDragged,
                               int minOuterWidth)
 {
-    const ToolbarSize settled = ToolbarSettledSize(frame.right - frame.left, minOuterWidth,
-                                                   ToolbarButtonCount, ToolbarButtonSize,
-                                                   ToolbarButtonSize);
+    const ToolbarSize settled =
+        ToolbarSettledSize(frame.right - frame.left, minOuterWidth, ToolbarButtonCount,
+                           ToolbarButtonSize, ToolbarButtonSize);
     if (leftDragged)
         frame.left = frame.right - settled.width;
     else

@@ -19,7 +19,10 @@ template <typename Handle> class GdiObjectOwner {
     GdiObjectOwner() = default;
     explicit GdiObjectOwner(Handle handle) : m_handle(handle) {}
     ~GdiObjectOwner() { reset(); }
-    GdiObjectOwner(GdiObjectOwner &&other) noexcept : m_handle(std::exchange(other.m_handle, nullptr)) {}
+    GdiObjectOwner(GdiObjectOwner &&other) noexcept
+        : m_handle(std::exchange(other.m_handle, nullptr))
+    {
+    }
     GdiObjectOwner &operator=(GdiObjectOwner &&other) noexcept
     {
         if (this != &other)

@@ -65,22 +65,22 @@ std::array<QPushButton *, ToolbarButtonCount> TfrmAttrToolbar3::Buttons() const
             BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10};
 }
 
-void TfrmAttrToolbar3::SetCaption(const char *caption)
+void ToolbarSurface::SetCaption(TfrmAttrToolbar3 &window, const char *caption)
 {
-    setWindowTitle(QString::fromUtf8(caption));
+    window.setWindowTitle(QString::fromUtf8(caption));
 }
 
-void TfrmAttrToolbar3::SetButtonFace(std::size_t index, int16_t tag, const char *hint,
-                                     const char *picture)
+void ToolbarSurface::SetButtonFace(TfrmAttrToolbar3 &window, std::size_t index, int16_t tag,
+                                   const char *hint, const char *picture)
 {
-    QPushButton *button = Buttons()[index];
-    button->setProperty(TagProperty, tag);
+    QPushButton *button = window.Buttons()[index];
+    button->setProperty(TfrmAttrToolbar3::TagProperty, tag);
     button->setToolTip(QString::fromUtf8(hint));
     // The pictures are Qt resources, named by their path.
     button->setIcon(picture != nullptr ? QIcon(QString::fromUtf8(picture)) : QIcon());
 }
 
-void TfrmAttrToolbar3::RunEventHandler(const std::function<void()> &handler)
+void ToolbarSurface::RunEventHandler(const std::function<void()> &handler)
 {
     platform::RunEventHandler(handler);
 }
@@ -108,29 +108,29 @@ QRect TfrmAttrToolbar3::OuterGeometry() const
 
 // Only the layout measures through here, so the margins it last measured
 // with are the ones it laid out for.
-ToolbarSize TfrmAttrToolbar3::OuterSize() const
+ToolbarSize ToolbarSurface::OuterSize(const TfrmAttrToolbar3 &window)
 {
-    m_laidOutMargins = FrameMargins();
-    const QSize outer = OuterGeometry().size();
+    window.m_laidOutMargins = window.FrameMargins();
+    const QSize outer = window.OuterGeometry().size();
     return {outer.width(), outer.height()};
 }
 
 // Outer sizes include the window manager's frame, where there is one.
-void TfrmAttrToolbar3::SetOuterWidth(int width)
+void ToolbarSurface::SetOuterWidth(TfrmAttrToolbar3 &window, int width)
 {
-    const QMargins m = FrameMargins();
-    resize(std::max(1, width - m.left() - m.right()), height());
+    const QMargins m = window.FrameMargins();
+    window.resize(std::max(1, width - m.left() - m.right()), window.height());
 }
 
-void TfrmAttrToolbar3::SetOuterHeight(int height)
+void ToolbarSurface::SetOuterHeight(TfrmAttrToolbar3 &window, int height)
 {
-    const QMargins m = FrameMargins();
-    resize(width(), std::max(1, height - m.top() - m.bottom()));
+    const QMargins m = window.FrameMargins();
+    window.resize(window.width(), std::max(1, height - m.top() - m.bottom()));
 }
 
-void TfrmAttrToolbar3::MoveButton(std::size_t index, int left, int top)
+void ToolbarSurface::MoveButton(TfrmAttrToolbar3 &window, std::size_t index, int left, int top)
 {
-    Buttons()[index]->move(left, top);
+    window.Buttons()[index]->move(left, top);
 }
 
 void TfrmAttrToolbar3::resizeEvent(QResizeEvent *event)
@@ -225,29 +225,29 @@ void TfrmAttrToolbar3::closeEvent(QCloseEvent *event)
 
 // Qt hides the window once the close event is accepted, and deletes it
 // through the event loop.
-void TfrmAttrToolbar3::ReleaseThroughLoop()
+void ToolbarSurface::ReleaseThroughLoop(TfrmAttrToolbar3 &window)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    window.setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void TfrmAttrToolbar3::Hide()
+void ToolbarSurface::Hide(TfrmAttrToolbar3 &window)
 {
-    hide();
+    window.hide();
 }
 
-void TfrmAttrToolbar3::DestroyNow()
+void ToolbarSurface::DestroyNow(TfrmAttrToolbar3 &window)
 {
-    delete this;
+    delete &window;
 }
 
 // A handler of a button returns inside that button's own event: deleting
 // the window there would pull the button out from under it.
-void TfrmAttrToolbar3::DestroyAfterEvent()
+void ToolbarSurface::DestroyAfterEvent(TfrmAttrToolbar3 &window)
 {
-    deleteLater();
+    window.deleteLater();
 }
 
-ToolbarRect TfrmAttrToolbar3::PrimaryScreen() const
+ToolbarRect ToolbarSurface::PrimaryScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
@@ -263,53 +263,47 @@ void TfrmAttrToolbar3::ShowWindow()
         throw Failure(VORN_PLATFORM_ERROR, "the toolbar window cannot be created");
 }
 
-void TfrmAttrToolbar3::ShowAt(int left, int top)
+void ToolbarSurface::ShowAt(TfrmAttrToolbar3 &window, int left, int top)
 {
-    m_placement = QPoint(left, top);
-    move(*m_placement);
-    ShowWindow();
+    window.m_placement = QPoint(left, top);
+    window.move(*window.m_placement);
+    window.ShowWindow();
 }
 
-void TfrmAttrToolbar3::ShowModalAt(int left, int top)
+void ToolbarSurface::ShowModalAt(TfrmAttrToolbar3 &window, int left, int top)
 {
-    m_placement = QPoint(left, top);
-    move(*m_placement);
-    setWindowModality(Qt::ApplicationModal);
-    ShowWindow();
+    window.m_placement = QPoint(left, top);
+    window.move(*window.m_placement);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.ShowWindow();
     QEventLoop loop;
-    m_modalLoop = &loop;
+    window.m_modalLoop = &loop;
     loop.exec();
-    m_modalLoop = nullptr;
+    window.m_modalLoop = nullptr;
 }
 
-void TfrmAttrToolbar3::EndModalLoop()
+void ToolbarSurface::EndModalLoop(TfrmAttrToolbar3 &window)
 {
-    if (m_modalLoop != nullptr)
-        m_modalLoop->quit();
+    if (window.m_modalLoop != nullptr)
+        window.m_modalLoop->quit();
 }
 
-TfrmAttrToolbar3 *ToolbarOneWindow()
-{
-    return ToolbarOneForm != nullptr ? static_cast<TfrmAttrToolbar3 *>(&ToolbarOneForm->Surface())
-                                     : nullptr;
-}
-
-ToolbarForm &CreateToolbarWindow()
+ToolbarForm &ToolbarSurface::NewWindow()
 {
     return (new TfrmAttrToolbar3())->Form();
 }
 
-void ConnectToolbarWindowSystem()
+void ToolbarSurface::ConnectWindowSystem()
 {
     platform::EnsureApplication();
 }
 
-bool NoUserCanCloseToolbar()
+bool ToolbarSurface::NoUserCanClose()
 {
     return platform::HeadlessRequested();
 }
 
-void RefuseModalToolbarWithoutUser()
+void ToolbarSurface::RefuseModalWithoutUser()
 {
     platform::RefuseWithoutUser();
 }

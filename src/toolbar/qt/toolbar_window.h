@@ -25,7 +25,7 @@ class QResizeEvent;
 
 namespace vorn {
 
-class TfrmAttrToolbar3 : public QWidget, public ToolbarSurface {
+class TfrmAttrToolbar3 : public QWidget {
     Q_OBJECT
 
   public:
@@ -61,24 +61,6 @@ class TfrmAttrToolbar3 : public QWidget, public ToolbarSurface {
     QPushButton *BitBtn9 = nullptr;
     QPushButton *BitBtn10 = nullptr;
 
-    // The toolbar surface.
-    ToolbarSize OuterSize() const override;
-    void SetOuterWidth(int width) override;
-    void SetOuterHeight(int height) override;
-    void MoveButton(std::size_t index, int left, int top) override;
-    void SetCaption(const char *caption) override;
-    void SetButtonFace(std::size_t index, int16_t tag, const char *hint,
-                       const char *picture) override;
-    ToolbarRect PrimaryScreen() const override;
-    void ShowAt(int left, int top) override;
-    void ShowModalAt(int left, int top) override;
-    void EndModalLoop() override;
-    void Hide() override;
-    void ReleaseThroughLoop() override;
-    void DestroyNow() override;
-    void DestroyAfterEvent() override;
-    void RunEventHandler(const std::function<void()> &handler) override;
-
   protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
@@ -86,6 +68,8 @@ class TfrmAttrToolbar3 : public QWidget, public ToolbarSurface {
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    friend struct ToolbarSurface;
+
     std::array<QPushButton *, ToolbarButtonCount> Buttons() const;
     void ShowWindow();
 
@@ -107,8 +91,5 @@ class TfrmAttrToolbar3 : public QWidget, public ToolbarSurface {
     bool m_fitFrameQueued = false;
     QEventLoop *m_modalLoop = nullptr;
 };
-
-// The window of ToolbarOneForm; null when there is none.
-TfrmAttrToolbar3 *ToolbarOneWindow();
 
 } // namespace vorn

@@ -101,26 +101,27 @@ void TfrmAttrToolbar3::CreateButtons()
     }
 }
 
-void TfrmAttrToolbar3::SetCaption(const char *caption)
+void ToolbarSurface::SetCaption(TfrmAttrToolbar3 &window, const char *caption)
 {
-    SetWindowTextW(m_handle, platform::Utf8ToWide(caption).c_str());
+    SetWindowTextW(window.m_handle, platform::Utf8ToWide(caption).c_str());
 }
 
 // A button's tag is its control id. No tooltips and no pictures here.
-void TfrmAttrToolbar3::SetButtonFace(std::size_t index, int16_t tag, const char *, const char *)
+void ToolbarSurface::SetButtonFace(TfrmAttrToolbar3 &window, std::size_t index, int16_t tag,
+                                   const char *, const char *)
 {
-    SetWindowLongPtrW(BitBtn[index], GWLP_ID, tag);
+    SetWindowLongPtrW(window.BitBtn[index], GWLP_ID, tag);
 }
 
-void TfrmAttrToolbar3::RunEventHandler(const std::function<void()> &handler)
+void ToolbarSurface::RunEventHandler(const std::function<void()> &handler)
 {
     platform::RunEventHandler(handler);
 }
 
-ToolbarSize TfrmAttrToolbar3::OuterSize() const
+ToolbarSize ToolbarSurface::OuterSize(const TfrmAttrToolbar3 &window)
 {
     RECT outer{};
-    GetWindowRect(m_handle, &outer);
+    GetWindowRect(window.m_handle, &outer);
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
@@ -130,19 +131,19 @@ void TfrmAttrToolbar3::SetOuterSize(int width, int height)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
-void TfrmAttrToolbar3::SetOuterWidth(int width)
+void ToolbarSurface::SetOuterWidth(TfrmAttrToolbar3 &window, int width)
 {
-    SetOuterSize(width, OuterSize().height);
+    window.SetOuterSize(width, OuterSize(window).height);
 }
 
-void TfrmAttrToolbar3::SetOuterHeight(int height)
+void ToolbarSurface::SetOuterHeight(TfrmAttrToolbar3 &window, int height)
 {
-    SetOuterSize(OuterSize().width, height);
+    window.SetOuterSize(OuterSize(window).width, height);
 }
 
-void TfrmAttrToolbar3::MoveButton(std::size_t index, int left, int top)
+void ToolbarSurface::MoveButton(TfrmAttrToolbar3 &window, std::size_t index, int left, int top)
 {
-    SetWindowPos(BitBtn[index], nullptr, left, top, 0, 0,
+    SetWindowPos(window.BitBtn[index], nullptr, left, top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -163,27 +164,27 @@ void TfrmAttrToolbar3::FormSizing(WPARAM edge, RECT &frame) const
     frame = {snapped.left, snapped.top, snapped.right, snapped.bottom};
 }
 
-void TfrmAttrToolbar3::Hide()
+void ToolbarSurface::Hide(TfrmAttrToolbar3 &window)
 {
-    ShowWindow(m_handle, SW_HIDE);
+    ShowWindow(window.m_handle, SW_HIDE);
 }
 
-void TfrmAttrToolbar3::ReleaseThroughLoop()
+void ToolbarSurface::ReleaseThroughLoop(TfrmAttrToolbar3 &window)
 {
-    ShowWindow(m_handle, SW_HIDE);
-    if (!m_releasePosted)
-        m_releasePosted = PostMessageW(m_handle, WM_RELEASE, 0, 0) != FALSE;
+    ShowWindow(window.m_handle, SW_HIDE);
+    if (!window.m_releasePosted)
+        window.m_releasePosted = PostMessageW(window.m_handle, WM_RELEASE, 0, 0) != FALSE;
 }
 
-void TfrmAttrToolbar3::DestroyNow()
+void ToolbarSurface::DestroyNow(TfrmAttrToolbar3 &window)
 {
-    DestroyWindow(m_handle);
+    DestroyWindow(window.m_handle);
 }
 
 // A window may be destroyed inside its own messages.
-void TfrmAttrToolbar3::DestroyAfterEvent()
+void ToolbarSurface::DestroyAfterEvent(TfrmAttrToolbar3 &window)
 {
-    DestroyNow();
+    DestroyNow(window);
 }
 
 // The dialog manager's Enter (IsDialogMessageW in the modal loop) clicks the
@@ -269,49 +270,46 @@ LRESULT TfrmAttrToolbar3::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     }
 }
 
-ToolbarRect TfrmAttrToolbar3::PrimaryScreen() const
+ToolbarRect ToolbarSurface::PrimaryScreen()
 {
     return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
-void TfrmAttrToolbar3::ShowAt(int left, int top)
+void ToolbarSurface::ShowAt(TfrmAttrToolbar3 &window, int left, int top)
 {
-    SetWindowPos(m_handle, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowWindow(m_handle, SW_SHOWNORMAL);
-    if (!IsWindowVisible(m_handle))
+    SetWindowPos(window.m_handle, nullptr, left, top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(window.m_handle, SW_SHOWNORMAL);
+    if (!IsWindowVisible(window.m_handle))
         throw Failure(VORN_PLATFORM_ERROR, "the toolbar window cannot be shown");
 }
 
-void TfrmAttrToolbar3::ShowModalAt(int left, int top)
+void ToolbarSurface::ShowModalAt(TfrmAttrToolbar3 &window, int left, int top)
 {
-    SetWindowPos(m_handle, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window.m_handle, nullptr, left, top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The focus starts on the first button, as a form's does.
-    platform::RunModal(m_handle, BitBtn.front(), [this] { return m_form.Closed(); });
+    platform::RunModal(window.m_handle, window.BitBtn.front(),
+                       [&window] { return window.m_form.Closed(); });
 }
 
 // The modal loop asks the form after every message.
-void TfrmAttrToolbar3::EndModalLoop() {}
+void ToolbarSurface::EndModalLoop(TfrmAttrToolbar3 &) {}
 
-TfrmAttrToolbar3 *ToolbarOneWindow()
-{
-    return ToolbarOneForm != nullptr ? static_cast<TfrmAttrToolbar3 *>(&ToolbarOneForm->Surface())
-                                     : nullptr;
-}
-
-ToolbarForm &CreateToolbarWindow()
+ToolbarForm &ToolbarSurface::NewWindow()
 {
     return (new TfrmAttrToolbar3())->Form();
 }
 
 // The window system is always there.
-void ConnectToolbarWindowSystem() {}
+void ToolbarSurface::ConnectWindowSystem() {}
 
 // A user can always close a window.
-bool NoUserCanCloseToolbar()
+bool ToolbarSurface::NoUserCanClose()
 {
     return false;
 }
 
-void RefuseModalToolbarWithoutUser() {}
+void ToolbarSurface::RefuseModalWithoutUser() {}
 
 } // namespace vorn

@@ -26,7 +26,7 @@
 
 namespace vorn {
 
-class TfrmAttrToolbar3 : public ToolbarSurface {
+class TfrmAttrToolbar3 {
   public:
     // A sizeable frame with a thin caption (the tool-window extended style),
     // the system menu with its close box and a minimize box; no maximize
@@ -43,7 +43,7 @@ class TfrmAttrToolbar3 : public ToolbarSurface {
     TfrmAttrToolbar3();
     // Only through the window's destruction (WM_NCDESTROY), or on a failure
     // before the form was handed out.
-    ~TfrmAttrToolbar3() override;
+    ~TfrmAttrToolbar3();
     TfrmAttrToolbar3(const TfrmAttrToolbar3 &) = delete;
     TfrmAttrToolbar3 &operator=(const TfrmAttrToolbar3 &) = delete;
 
@@ -53,25 +53,9 @@ class TfrmAttrToolbar3 : public ToolbarSurface {
     // The bit buttons, in component order; each one's control id is its tag.
     std::array<HWND, ToolbarButtonCount> BitBtn{};
 
-    // The toolbar surface.
-    ToolbarSize OuterSize() const override;
-    void SetOuterWidth(int width) override;
-    void SetOuterHeight(int height) override;
-    void MoveButton(std::size_t index, int left, int top) override;
-    void SetCaption(const char *caption) override;
-    void SetButtonFace(std::size_t index, int16_t tag, const char *hint,
-                       const char *picture) override;
-    ToolbarRect PrimaryScreen() const override;
-    void ShowAt(int left, int top) override;
-    void ShowModalAt(int left, int top) override;
-    void EndModalLoop() override;
-    void Hide() override;
-    void ReleaseThroughLoop() override;
-    void DestroyNow() override;
-    void DestroyAfterEvent() override;
-    void RunEventHandler(const std::function<void()> &handler) override;
-
   private:
+    friend struct ToolbarSurface;
+
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -88,8 +72,5 @@ class TfrmAttrToolbar3 : public ToolbarSurface {
     bool m_releasePosted = false;
     bool m_deleteOnDestroy = false;
 };
-
-// The window of ToolbarOneForm; null when there is none.
-TfrmAttrToolbar3 *ToolbarOneWindow();
 
 } // namespace vorn
