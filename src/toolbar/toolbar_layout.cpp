@@ -1,6 +1,8 @@
 // The toolbar's layout arithmetic; the window applies it in FormResize.
 #include "toolbar/toolbar_layout.h"
 
+#include "toolbar/toolbar_buttons.h"
+
 #include <algorithm>
 
 namespace vorn {
@@ -53,6 +55,23 @@ ToolbarSize ToolbarSettledSize(int outerWidth, int minOuterWidth, int buttonCoun
         width = next;
     }
     return {width, PlaceToolbarButtons(width, buttonCount, buttonWidth, buttonHeight).outerHeight};
+}
+
+ToolbarFrame SnapDraggedFrame(ToolbarFrame frame, bool leftDragged, bool topDragged,
+                              int minOuterWidth)
+{
+    const ToolbarSize settled =
+        ToolbarSettledSize(frame.right - frame.left, minOuterWidth, ToolbarButtonCount,
+                           ToolbarButtonSize, ToolbarButtonSize);
+    if (leftDragged)
+        frame.left = frame.right - settled.width;
+    else
+        frame.right = frame.left + settled.width;
+    if (topDragged)
+        frame.top = frame.bottom - settled.height;
+    else
+        frame.bottom = frame.top + settled.height;
+    return frame;
 }
 
 bool SizeRequest::ShouldAsk(int current, int target, bool kept)

@@ -42,6 +42,20 @@ struct ToolbarSize {
 ToolbarSize ToolbarSettledSize(int outerWidth, int minOuterWidth, int buttonCount, int buttonWidth,
                                int buttonHeight);
 
+struct ToolbarFrame {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// The outer frame to show while the user drags an edge: the one the layout
+// will settle at, so the window snaps under the pointer instead of after
+// the drag. The edge dragged moves (the left one when leftDragged, the top
+// one when topDragged), the opposite one stays; minOuterWidth as above.
+ToolbarFrame SnapDraggedFrame(ToolbarFrame frame, bool leftDragged, bool topDragged,
+                              int minOuterWidth);
+
 // One dimension of the outer size, as the layout asks the window system
 // for it. A window manager may refuse a size (a minimum size of its own,
 // say) and answer with the size the window keeps; asking again for the

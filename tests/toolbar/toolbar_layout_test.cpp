@@ -112,6 +112,36 @@ TEST(ToolbarSettledSize, IsWhereTheRunsStopWithAndWithoutAMinimumWidth)
     }
 }
 
+// The edge dragged moves to the settled size, the opposite one stays put.
+TEST(SnapDraggedFrame, MovesTheDraggedEdgesToTheSettledSize)
+{
+    struct Case {
+        const char *edges;
+        bool left;
+        bool top;
+        ToolbarFrame frame;
+        int minimum;
+        ToolbarFrame snapped;
+    };
+    const Case cases[] = {
+        {"bottom right", false, false, {100, 50, 300, 90}, 0, {100, 50, 306, 141}},
+        {"left", true, false, {100, 50, 300, 90}, 0, {94, 50, 300, 141}},
+        {"top", false, true, {100, 50, 300, 90}, 0, {100, -1, 306, 90}},
+        {"top left", true, true, {100, 50, 300, 90}, 0, {94, -1, 300, 90}},
+        // Narrower than the minimum: the minimum's width and its rows.
+        {"left, to the minimum", true, false, {250, 10, 300, 30}, 116, {184, 10, 300, 167}},
+        {"right, past the widest", false, false, {0, 0, 2000, 58}, 0, {0, 0, 668, 58}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.edges);
+        const ToolbarFrame snapped = SnapDraggedFrame(c.frame, c.left, c.top, c.minimum);
+        EXPECT_EQ(snapped.left, c.snapped.left);
+        EXPECT_EQ(snapped.top, c.snapped.top);
+        EXPECT_EQ(snapped.right, c.snapped.right);
+        EXPECT_EQ(snapped.bottom, c.snapped.bottom);
+    }
+}
+
 TEST(SizeRequest, DoesNotRepeatARequestTheWindowSystemRefused)
 {
     SizeRequest request;

@@ -4,6 +4,7 @@
 #include "framing_window_manager.h"
 #include "min_width_window_manager.h"
 #include "toolbar/qt/toolbar_window.h"
+#include "toolbar/toolbar.h"
 #include "toolbar/toolbar_buttons.h"
 
 #include <QGuiApplication>
@@ -186,7 +187,7 @@ TEST_F(ToolbarWindow, TakesTheWidthAWindowManagerInsistsOn)
 TEST(ToolbarOne, ClosedFromInsideAButtonActionDiesWhenTheActionReturns)
 {
     OpenToolbarOne();
-    QPointer<TfrmAttrToolbar3> form = ToolbarOneForm;
+    QPointer<TfrmAttrToolbar3> form = ToolbarOneWindow();
     ASSERT_FALSE(form.isNull());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
     bool aliveAfterClose = false;

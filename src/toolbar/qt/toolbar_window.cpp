@@ -1,9 +1,10 @@
-// Creation, layout, showing and closing of the report utilities toolbar.
+// The Qt window of the report utilities toolbar: its widgets, sizes and
+// showing, and the window manager's frame round it.
 #include "toolbar/qt/toolbar_window.h"
 
 #include "platform/failure.h"
 #include "platform/qt/error_box.h"
-#include "toolbar/toolbar_buttons.h"
+#include "toolbar/toolbar_window_spec.h"
 #include "vornviewer.h"
 
 #include <QCloseEvent>
@@ -18,22 +19,20 @@
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
 
 namespace vorn {
 
-TfrmAttrToolbar3 *ToolbarOneForm = nullptr;
-
 TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags), m_windowToken(*this)
 {
-    setObjectName(QStringLiteral("frmAttrToolbar3"));
+    const ToolbarWindowSpec &spec = ToolbarWindowTable;
+    setObjectName(QString::fromUtf8(spec.objectName));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    QFont face(QStringLiteral("MS Sans Serif"));
-    face.setPixelSize(11);
+    QFont face(QString::fromUtf8(spec.font.family));
+    face.setPixelSize(spec.font.pixelHeight);
     setFont(face);
     // No minimum size: the layout must be able to reach 41 pixels wide.
-    resize(DesignWidth, DesignHeight);
+    resize(spec.designedWidth, spec.designedHeight);
 
     QPushButton **fields[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5,
                               &BitBtn6, &BitBtn7, &BitBtn8, &BitBtn9, &BitBtn10};
@@ -42,20 +41,22 @@ TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags), m_windowTo
         const ToolbarButton &designed = ToolbarButtons()[i];
         auto *button = new QPushButton(this);
         button->setObjectName(QString::fromUtf8(designed.name));
-        button->setGeometry(designed.designedLeft, 0, ButtonSize, ButtonSize);
-        connect(button, &QPushButton::clicked, this,
-                [this, button] { RunHandler([&] { BitBtn1Click(button); }); });
+        button->setGeometry(designed.designedLeft, 0, ToolbarButtonSize, ToolbarButtonSize);
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            m_form.RunHandler([&] {
+                m_form.BitBtn1Click(static_cast<int16_t>(button->property(TagProperty).toInt()));
+            });
+        });
         *fields[i] = button;
     }
-    FormCreate();
+    // Runs before the window exists.
+    m_form.FormCreate();
 }
 
 TfrmAttrToolbar3::~TfrmAttrToolbar3()
 {
     if (m_modalLoop != nullptr)
         m_modalLoop->quit();
-    if (ToolbarOneForm == this)
-        ToolbarOneForm = nullptr;
 }
 
 std::array<QPushButton *, ToolbarButtonCount> TfrmAttrToolbar3::Buttons() const
@@ -64,35 +65,19 @@ std::array<QPushButton *, ToolbarButtonCount> TfrmAttrToolbar3::Buttons() const
             BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10};
 }
 
-// Runs before the window exists. The tags follow the component order, so
-// the buttons' order on the form decides which entry each one gets.
-void TfrmAttrToolbar3::FormCreate()
+void ToolbarSurface::SetCaption(TfrmAttrToolbar3 &window, const char *caption)
 {
-    setWindowTitle(QStringLiteral("Nalvo Report Utilites"));
-    int16_t tag = 1;
-    for (QObject *child : children()) {
-        auto *button = qobject_cast<QPushButton *>(child);
-        if (button == nullptr)
-            continue;
-        button->setProperty(TagProperty, tag);
-        button->setToolTip(QString::fromUtf8(ToolbarButtonHint(tag)));
-        // The pictures are Qt resources, named by their path.
-        const char *picture = ToolbarButtonPictureName(tag);
-        button->setIcon(picture != nullptr ? QIcon(QString::fromUtf8(picture)) : QIcon());
-        ++tag;
-    }
+    window.setWindowTitle(QString::fromUtf8(caption));
 }
 
-void TfrmAttrToolbar3::RunHandler(const std::function<void()> &handler)
+void ToolbarSurface::SetButtonFace(TfrmAttrToolbar3 &window, std::size_t index, int16_t tag,
+                                   const char *hint, const char *picture)
 {
-    ++m_handlerDepth;
-    platform::RunEventHandler(handler);
-    --m_handlerDepth;
-}
-
-void TfrmAttrToolbar3::BitBtn1Click(QPushButton *sender)
-{
-    ToolbarButtonAction(static_cast<int16_t>(sender->property(TagProperty).toInt()));
+    QPushButton *button = window.Buttons()[index];
+    button->setProperty(TfrmAttrToolbar3::TagProperty, tag);
+    button->setToolTip(QString::fromUtf8(hint));
+    // The pictures are Qt resources, named by their path.
+    button->setIcon(picture != nullptr ? QIcon(QString::fromUtf8(picture)) : QIcon());
 }
 
 // The window's own: the widget's copy is refreshed only when the window
@@ -116,38 +101,31 @@ QRect TfrmAttrToolbar3::OuterGeometry() const
     return geometry().marginsAdded(FrameMargins());
 }
 
+// Only the layout measures through here, so the margins it last measured
+// with are the ones it laid out for.
+ToolbarSize ToolbarSurface::OuterSize(const TfrmAttrToolbar3 &window)
+{
+    window.m_laidOutMargins = window.FrameMargins();
+    const QSize outer = window.OuterGeometry().size();
+    return {outer.width(), outer.height()};
+}
+
 // Outer sizes include the window manager's frame, where there is one.
-void TfrmAttrToolbar3::SetOuterWidth(int width)
+void ToolbarSurface::SetOuterWidth(TfrmAttrToolbar3 &window, int width)
 {
-    const QMargins m = FrameMargins();
-    resize(std::max(1, width - m.left() - m.right()), height());
+    const QMargins m = window.FrameMargins();
+    window.resize(std::max(1, width - m.left() - m.right()), window.height());
 }
 
-void TfrmAttrToolbar3::SetOuterHeight(int height)
+void ToolbarSurface::SetOuterHeight(TfrmAttrToolbar3 &window, int height)
 {
-    const QMargins m = FrameMargins();
-    resize(width(), std::max(1, height - m.top() - m.bottom()));
+    const QMargins m = window.FrameMargins();
+    window.resize(window.width(), std::max(1, height - m.top() - m.bottom()));
 }
 
-void TfrmAttrToolbar3::FormResize(KeptDimensions kept)
+void ToolbarSurface::MoveButton(TfrmAttrToolbar3 &window, std::size_t index, int left, int top)
 {
-    m_laidOutMargins = FrameMargins();
-    const int outerWidth = OuterGeometry().width();
-    const int targetWidth = ToolbarTargetWidth(outerWidth);
-    if (m_widthRequest.ShouldAsk(outerWidth, targetWidth, kept.width))
-        SetOuterWidth(targetWidth);
-
-    // Each step reads the size anew: the nested run may have changed it,
-    // and a refused width leaves the one the window really has.
-    const ButtonPlacement placement =
-        PlaceToolbarButtons(OuterGeometry().width(), ToolbarButtonCount, ButtonSize, ButtonSize);
-    const auto buttons = Buttons();
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        buttons[i]->move(placement.cells[i].left, placement.cells[i].top);
-
-    const int outerHeight = OuterGeometry().height();
-    if (m_heightRequest.ShouldAsk(outerHeight, placement.outerHeight, kept.height))
-        SetOuterHeight(placement.outerHeight);
+    window.Buttons()[index]->move(left, top);
 }
 
 void TfrmAttrToolbar3::resizeEvent(QResizeEvent *event)
@@ -159,15 +137,15 @@ void TfrmAttrToolbar3::resizeEvent(QResizeEvent *event)
         kept.width = event->size().width() == event->oldSize().width();
         kept.height = event->size().height() == event->oldSize().height();
     }
-    RunHandler([&] {
+    m_form.RunHandler([&] {
         KeepPlacement();
-        FormResize(kept);
+        m_form.FormResize(kept);
     });
 }
 
 void TfrmAttrToolbar3::moveEvent(QMoveEvent *)
 {
-    RunHandler([&] { FitFrame(); });
+    m_form.RunHandler([&] { FitFrame(); });
 }
 
 // A window manager may frame the window without moving its client area,
@@ -196,7 +174,7 @@ void TfrmAttrToolbar3::FitFrameSoon()
         this,
         [this] {
             m_fitFrameQueued = false;
-            RunHandler([&] { FitFrame(); });
+            m_form.RunHandler([&] { FitFrame(); });
         },
         Qt::QueuedConnection);
 }
@@ -208,7 +186,7 @@ void TfrmAttrToolbar3::FitFrame()
 {
     KeepPlacement();
     if (FrameMargins() != m_laidOutMargins)
-        FormResize();
+        m_form.FormResize();
 }
 
 // While a window manager frames the window it may report it elsewhere for
@@ -236,22 +214,41 @@ void TfrmAttrToolbar3::KeepPlacement()
 
 void TfrmAttrToolbar3::closeEvent(QCloseEvent *event)
 {
-    RunHandler([&] { FormClose(); });
+    m_form.Close();
     event->accept();
 }
 
-// The close action is always to destroy the toolbar, exactly once: a
-// modeless one through the message loop once the close has been handled
-// (never inside this handler), a modal one by VornDialog when its loop
-// ends. A closed toolbar is no longer the one VornCloseToolbarOne closes.
-void TfrmAttrToolbar3::FormClose()
+// Qt hides the window once the close event is accepted, and deletes it
+// through the event loop.
+void ToolbarSurface::ReleaseThroughLoop(TfrmAttrToolbar3 &window)
 {
-    if (ToolbarOneForm == this)
-        ToolbarOneForm = nullptr;
-    if (m_modalLoop != nullptr)
-        m_modalLoop->quit();
-    else
-        setAttribute(Qt::WA_DeleteOnClose);
+    window.setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ToolbarSurface::Hide(TfrmAttrToolbar3 &window)
+{
+    window.hide();
+}
+
+void ToolbarSurface::DestroyNow(TfrmAttrToolbar3 &window)
+{
+    delete &window;
+}
+
+// A handler of a button returns inside that button's own event: deleting
+// the window there would pull the button out from under it.
+void ToolbarSurface::DestroyAfterEvent(TfrmAttrToolbar3 &window)
+{
+    window.deleteLater();
+}
+
+ToolbarRect ToolbarSurface::PrimaryScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        throw Failure(VORN_PLATFORM_ERROR, "there is no screen to show the toolbar on");
+    const QRect area = screen->geometry();
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 void TfrmAttrToolbar3::ShowWindow()
@@ -261,64 +258,49 @@ void TfrmAttrToolbar3::ShowWindow()
         throw Failure(VORN_PLATFORM_ERROR, "the toolbar window cannot be created");
 }
 
-void TfrmAttrToolbar3::ShowModeless()
+void ToolbarSurface::ShowAt(TfrmAttrToolbar3 &window, int left, int top)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        throw Failure(VORN_PLATFORM_ERROR, "there is no screen to show the toolbar on");
-    // The first layout comes before the placing, so the window is centred
-    // at the size it keeps.
-    FormResize();
-    const QRect area = screen->geometry();
-    const QSize outer = OuterGeometry().size();
-    m_placement = QPoint(area.x() + (area.width() - outer.width()) / 2,
-                         area.y() + (area.height() - outer.height()) / 2);
-    move(*m_placement);
-    ShowWindow();
+    window.m_placement = QPoint(left, top);
+    window.move(*window.m_placement);
+    window.ShowWindow();
 }
 
-void TfrmAttrToolbar3::ShowModal()
+void ToolbarSurface::ShowModalAt(TfrmAttrToolbar3 &window, int left, int top)
 {
-    m_placement = QPoint(0, 0);
-    move(*m_placement);
-    setWindowModality(Qt::ApplicationModal);
-    ShowWindow();
+    window.m_placement = QPoint(left, top);
+    window.move(*window.m_placement);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.ShowWindow();
     QEventLoop loop;
-    m_modalLoop = &loop;
+    window.m_modalLoop = &loop;
     loop.exec();
-    m_modalLoop = nullptr;
+    window.m_modalLoop = nullptr;
 }
 
-void OpenToolbarOne()
+void ToolbarSurface::EndModalLoop(TfrmAttrToolbar3 &window)
+{
+    if (window.m_modalLoop != nullptr)
+        window.m_modalLoop->quit();
+}
+
+ToolbarForm &ToolbarSurface::NewWindow()
+{
+    return (new TfrmAttrToolbar3())->Form();
+}
+
+void ToolbarSurface::ConnectWindowSystem()
 {
     platform::EnsureApplication();
-    // Headless, only VornCloseToolbarOne can close a toolbar: the one it
-    // closes never gives way to another while it stays open.
-    if (platform::HeadlessRequested() && ToolbarOneForm != nullptr)
-        CloseToolbarOne();
-    auto form = std::make_unique<TfrmAttrToolbar3>();
-    form->ShowModeless();
-    ToolbarOneForm = form.release();
 }
 
-void CloseToolbarOne()
+bool ToolbarSurface::NoUserCanClose()
 {
-    if (ToolbarOneForm == nullptr)
-        throw Failure(VORN_NOTHING_OPEN, "no toolbar is open");
-    TfrmAttrToolbar3 *form = ToolbarOneForm;
-    form->close();
-    // From inside one of its own handlers (a button's action), the
-    // destruction that close() queued follows when the handler returns.
-    if (!form->InHandler())
-        delete form;
+    return platform::HeadlessRequested();
 }
 
-void RunToolbarDialog()
+void ToolbarSurface::RefuseModalWithoutUser()
 {
     platform::RefuseWithoutUser();
-    platform::EnsureApplication();
-    auto form = std::make_unique<TfrmAttrToolbar3>();
-    form->ShowModal();
 }
 
 } // namespace vorn

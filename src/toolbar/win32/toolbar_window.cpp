@@ -1,5 +1,6 @@
-// Creation, layout, showing, closing and destruction of the Win32 report
-// utilities toolbar, and the toolbar entry points the exports call.
+// The Win32 window of the report utilities toolbar: its class, buttons,
+// font, sizes, showing and destruction, and the messages that reach the
+// shared toolbar form.
 // System DLLs: user32 (windows, buttons, the modal loop), gdi32 (the font).
 #include "toolbar/win32/toolbar_window.h"
 
@@ -7,11 +8,11 @@
 #include "platform/win32/error_box.h"
 #include "platform/win32/modal_loop.h"
 #include "platform/win32/system_failure.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/window_class.h"
 #include "platform/win32/window_procedure.h"
+#include "toolbar/toolbar_window_spec.h"
 #include "vornviewer.h"
-
-#include <memory>
 
 namespace vorn {
 namespace {
@@ -27,7 +28,7 @@ void RegisterToolbarClass(WNDPROC procedure)
     wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     // The standard button face.
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    wc.lpszClassName = TfrmAttrToolbar3::ClassName;
+    wc.lpszClassName = TfrmAttrToolbar3::ClassName().c_str();
     platform::RegisterWindowClassOnce(wc);
 }
 
@@ -41,70 +42,53 @@ bool IsButtonOf(const TfrmAttrToolbar3 &form, HWND window)
 
 } // namespace
 
-TfrmAttrToolbar3 *ToolbarOneForm = nullptr;
-
-TfrmAttrToolbar3::HandlerScope::HandlerScope(TfrmAttrToolbar3 &form) : m_form(form)
+const std::wstring &TfrmAttrToolbar3::ClassName()
 {
-    ++m_form.m_handlerDepth;
-}
-
-TfrmAttrToolbar3::HandlerScope::~HandlerScope()
-{
-    // The form may go here; the caller touches it no more.
-    if (--m_form.m_handlerDepth == 0 && m_form.m_destroyPending)
-        m_form.DestroyNow();
+    static const std::wstring name = platform::Utf8ToWide(ToolbarWindowTable.className);
+    return name;
 }
 
 TfrmAttrToolbar3::TfrmAttrToolbar3()
 {
     RegisterToolbarClass(&TfrmAttrToolbar3::WindowProc);
-    // FormCreate runs inside, on WM_CREATE; the window system's own first
-    // WM_SIZE then runs the first layout.
-    m_handle = CreateWindowExW(ExStyle, ClassName, L"", Style, 0, 0, DesignWidth, DesignHeight,
+    // The buttons are made inside, on WM_CREATE; the window system's own
+    // first WM_SIZE then runs the first layout.
+    m_handle = CreateWindowExW(ExStyle, ClassName().c_str(), L"", Style, 0, 0,
+                               ToolbarWindowTable.designedWidth, ToolbarWindowTable.designedHeight,
                                nullptr, nullptr, platform::LibraryModule(), this);
-    if (m_handle == nullptr) {
-        const DWORD error = GetLastError();
-        if (m_font != nullptr)
-            DeleteObject(m_font);
-        throw platform::Win32Failure("CreateWindowExW", error);
-    }
+    if (m_handle == nullptr)
+        throw platform::Win32Failure("CreateWindowExW", GetLastError());
     // Whether or not the window system sent one during creation, the layout
     // has run once it is made; a run on a settled window changes nothing.
-    {
-        HandlerScope scope(*this);
-        platform::RunEventHandler([&] { FormResize(); });
-    }
+    RunLayout();
     m_deleteOnDestroy = true;
 }
 
 TfrmAttrToolbar3::~TfrmAttrToolbar3()
 {
-    if (ToolbarOneForm == this)
-        ToolbarOneForm = nullptr;
     if (m_handle != nullptr) {
         // A failure before the form was handed out: the window goes
         // without deleting the form a second time.
         SetWindowLongPtrW(m_handle, GWLP_USERDATA, 0);
         DestroyWindow(m_handle);
     }
-    if (m_font != nullptr)
-        DeleteObject(m_font);
 }
 
-// Runs while the window is being created, before it is shown. The tags
-// follow the component order: each button's control id is its tag.
-void TfrmAttrToolbar3::FormCreate()
+// Runs while the window is being created, before it is shown: the form's
+// font, and the buttons in component order, so the tab order follows it.
+void TfrmAttrToolbar3::CreateButtons()
 {
-    SetWindowTextW(m_handle, Caption);
-    // "MS Sans Serif" with a character height (not a cell height) of 11.
-    m_font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                         DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
-    if (m_font != nullptr)
-        SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+    const ToolbarFontSpec &font = ToolbarWindowTable.font;
+    // A character height (not a cell height); without the font the
+    // window goes on with the system's.
+    m_font.reset(CreateFontW(-font.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                             platform::Utf8ToWide(font.family).c_str()));
+    if (m_font)
+        SendMessageW(m_handle, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.get()), FALSE);
     for (std::size_t i = 0; i < BitBtn.size(); ++i) {
         const ToolbarButton &designed = ToolbarButtons()[i];
-        // Made in component order, so the tab order follows it.
         HWND button =
             CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
                             designed.designedLeft, 0, ToolbarButtonSize, ToolbarButtonSize,
@@ -112,21 +96,28 @@ void TfrmAttrToolbar3::FormCreate()
                             platform::LibraryModule(), nullptr);
         if (button == nullptr)
             platform::ThrowLastWin32Error("CreateWindowExW");
-        if (m_font != nullptr)
-            SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+        if (m_font)
+            SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.get()), FALSE);
         BitBtn[i] = button;
     }
 }
 
-void TfrmAttrToolbar3::BitBtn1Click(HWND sender)
+void ToolbarSurface::SetCaption(TfrmAttrToolbar3 &window, const char *caption)
 {
-    ToolbarButtonAction(static_cast<int16_t>(GetDlgCtrlID(sender)));
+    SetWindowTextW(window.m_handle, platform::Utf8ToWide(caption).c_str());
 }
 
-SIZE TfrmAttrToolbar3::OuterSize() const
+// A button's tag is its control id. No tooltips and no pictures here.
+void ToolbarSurface::SetButtonFace(TfrmAttrToolbar3 &window, std::size_t index, int16_t tag,
+                                   const char *, const char *)
+{
+    SetWindowLongPtrW(window.BitBtn[index], GWLP_ID, tag);
+}
+
+ToolbarSize ToolbarSurface::OuterSize(const TfrmAttrToolbar3 &window)
 {
     RECT outer{};
-    GetWindowRect(m_handle, &outer);
+    GetWindowRect(window.m_handle, &outer);
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
@@ -136,78 +127,60 @@ void TfrmAttrToolbar3::SetOuterSize(int width, int height)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
-// While the user drags an edge, the frame shown is the one the layout will
-// settle at, so the window snaps under the pointer instead of after the
-// drag; the edge dragged moves, the opposite one stays. The window
-// system's minimum width (SM_CXMINTRACK) holds as it is.
+void ToolbarSurface::SetOuterWidth(TfrmAttrToolbar3 &window, int width)
+{
+    window.SetOuterSize(width, OuterSize(window).height);
+}
+
+void ToolbarSurface::SetOuterHeight(TfrmAttrToolbar3 &window, int height)
+{
+    window.SetOuterSize(OuterSize(window).width, height);
+}
+
+void ToolbarSurface::MoveButton(TfrmAttrToolbar3 &window, std::size_t index, int left, int top)
+{
+    SetWindowPos(window.BitBtn[index], nullptr, left, top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window system does not say which dimensions it kept.
+void TfrmAttrToolbar3::RunLayout()
+{
+    m_form.RunHandler([&] { m_form.FormResize(m_form.KeptSinceLastRun()); });
+}
+
+// The window system's minimum width (SM_CXMINTRACK) holds as it is.
 void TfrmAttrToolbar3::FormSizing(WPARAM edge, RECT &frame) const
 {
-    const ToolbarSize settled =
-        ToolbarSettledSize(frame.right - frame.left, GetSystemMetrics(SM_CXMINTRACK),
-                           ToolbarButtonCount, ToolbarButtonSize, ToolbarButtonSize);
-    if (edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT)
-        frame.left = frame.right - settled.width;
-    else
-        frame.right = frame.left + settled.width;
-    if (edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT)
-        frame.top = frame.bottom - settled.height;
-    else
-        frame.bottom = frame.top + settled.height;
+    const bool left = edge == WMSZ_LEFT || edge == WMSZ_TOPLEFT || edge == WMSZ_BOTTOMLEFT;
+    const bool top = edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT;
+    const ToolbarFrame snapped =
+        SnapDraggedFrame({frame.left, frame.top, frame.right, frame.bottom}, left, top,
+                         GetSystemMetrics(SM_CXMINTRACK));
+    frame = {snapped.left, snapped.top, snapped.right, snapped.bottom};
 }
 
-void TfrmAttrToolbar3::FormResize()
+void ToolbarSurface::Hide(TfrmAttrToolbar3 &window)
 {
-    // A run that finds a dimension as the last run left it, after a
-    // request, sees the window system keep it: the request was refused (a
-    // sizeable tool window's minimum width, say) and is not repeated.
-    const SIZE start = OuterSize();
-    const bool keptWidth = start.cx == m_laidOut.cx;
-    const bool keptHeight = start.cy == m_laidOut.cy;
-    m_laidOut = start;
-
-    const int targetWidth = ToolbarTargetWidth(start.cx);
-    if (m_widthRequest.ShouldAsk(start.cx, targetWidth, keptWidth))
-        SetOuterSize(targetWidth, OuterSize().cy);
-
-    // Each step reads the size anew: the nested run may have changed it,
-    // and a refused width leaves the one the window really has.
-    const ButtonPlacement placement = PlaceToolbarButtons(OuterSize().cx, ToolbarButtonCount,
-                                                          ToolbarButtonSize, ToolbarButtonSize);
-    for (std::size_t i = 0; i < BitBtn.size(); ++i)
-        SetWindowPos(BitBtn[i], nullptr, placement.cells[i].left, placement.cells[i].top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-
-    const SIZE now = OuterSize();
-    if (m_heightRequest.ShouldAsk(now.cy, placement.outerHeight, keptHeight))
-        SetOuterSize(now.cx, placement.outerHeight);
+    ShowWindow(window.m_handle, SW_HIDE);
 }
 
-// The close action is always to destroy the toolbar, exactly once: a
-// modeless one through the message loop once the close has been handled,
-// a modal one by VornDialog when its loop ends. A closed toolbar is no
-// longer the one VornCloseToolbarOne closes.
-void TfrmAttrToolbar3::FormClose()
+void ToolbarSurface::ReleaseThroughLoop(TfrmAttrToolbar3 &window)
 {
-    if (ToolbarOneForm == this)
-        ToolbarOneForm = nullptr;
-    m_closed = true;
+    ShowWindow(window.m_handle, SW_HIDE);
+    if (!window.m_releasePosted)
+        window.m_releasePosted = PostMessageW(window.m_handle, WM_RELEASE, 0, 0) != FALSE;
 }
 
-void TfrmAttrToolbar3::CloseAndDestroy()
+void ToolbarSurface::DestroyNow(TfrmAttrToolbar3 &window)
 {
-    {
-        HandlerScope scope(*this);
-        FormClose();
-        ShowWindow(m_handle, SW_HIDE);
-        m_destroyPending = true;
-    }
-    // Gone here, or once the handler on the stack returns.
+    DestroyWindow(window.m_handle);
 }
 
-void TfrmAttrToolbar3::DestroyNow()
+// A window may be destroyed inside its own messages.
+void ToolbarSurface::DestroyAfterEvent(TfrmAttrToolbar3 &window)
 {
-    m_destroyPending = false;
-    DestroyWindow(m_handle);
+    DestroyNow(window);
 }
 
 // The dialog manager's Enter (IsDialogMessageW in the modal loop) clicks the
@@ -232,51 +205,41 @@ LRESULT TfrmAttrToolbar3::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_CREATE: {
         bool created = false;
-        platform::RunEventHandler([&] {
-            FormCreate();
+        m_form.RunHandler([&] {
+            CreateButtons();
+            m_form.FormCreate();
             created = true;
         });
         // A window without its buttons is not made at all.
         return created ? 0 : -1;
     }
-    case WM_SIZE: {
-        HandlerScope scope(*this);
+    case WM_SIZE:
         if (wParam != SIZE_MINIMIZED && BitBtn.back() != nullptr)
-            platform::RunEventHandler([&] { FormResize(); });
+            RunLayout();
         return 0;
-    }
-    case WM_SIZING: {
-        HandlerScope scope(*this);
-        platform::RunEventHandler([&] { FormSizing(wParam, *reinterpret_cast<RECT *>(lParam)); });
+    case WM_SIZING:
+        m_form.RunHandler([&] { FormSizing(wParam, *reinterpret_cast<RECT *>(lParam)); });
         return TRUE;
-    }
     case WM_COMMAND: {
-        HandlerScope scope(*this);
         auto sender = reinterpret_cast<HWND>(lParam);
         // The dialog manager's Esc sends IDCANCEL, which is also BitBtn2's
         // id: a key, not that button's click.
         const bool escape = LOWORD(wParam) == IDCANCEL && (GetKeyState(VK_ESCAPE) & 0x8000) != 0;
         if (HIWORD(wParam) == BN_CLICKED && IsButtonOf(*this, sender) && !escape)
-            platform::RunEventHandler([&] { BitBtn1Click(sender); });
+            m_form.RunHandler(
+                [&] { m_form.BitBtn1Click(static_cast<int16_t>(GetDlgCtrlID(sender))); });
         return 0;
     }
     case DM_GETDEFID:
         return DefaultButtonId();
-    case WM_CLOSE: {
-        HandlerScope scope(*this);
-        platform::RunEventHandler([&] { FormClose(); });
-        if (!m_modal) {
-            ShowWindow(m_handle, SW_HIDE);
-            if (!m_releasePosted)
-                m_releasePosted = PostMessageW(m_handle, WM_RELEASE, 0, 0) != FALSE;
-        }
+    case WM_CLOSE:
+        // The close handler, then a modeless toolbar hides and posts
+        // WM_RELEASE to itself.
+        m_form.Close();
         return 0;
-    }
-    case WM_RELEASE: {
-        HandlerScope scope(*this);
-        m_destroyPending = true;
+    case WM_RELEASE:
+        m_form.DestroyAfterClose();
         return 0;
-    }
     case WM_NCDESTROY: {
         const LRESULT result = DefWindowProcW(m_handle, message, wParam, lParam);
         SetWindowLongPtrW(m_handle, GWLP_USERDATA, 0);
@@ -290,55 +253,46 @@ LRESULT TfrmAttrToolbar3::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     }
 }
 
-void TfrmAttrToolbar3::ShowModeless()
+ToolbarRect ToolbarSurface::PrimaryScreen()
 {
-    // The first layout came before the placing, so the window is centred
-    // at the size it keeps.
-    const SIZE outer = OuterSize();
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - outer.cx) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - outer.cy) / 2;
-    SetWindowPos(m_handle, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowWindow(m_handle, SW_SHOWNORMAL);
-    if (!IsWindowVisible(m_handle))
+    return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+void ToolbarSurface::ShowAt(TfrmAttrToolbar3 &window, int left, int top)
+{
+    SetWindowPos(window.m_handle, nullptr, left, top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(window.m_handle, SW_SHOWNORMAL);
+    if (!IsWindowVisible(window.m_handle))
         throw Failure(VORN_PLATFORM_ERROR, "the toolbar window cannot be shown");
 }
 
-void TfrmAttrToolbar3::ShowModal()
+void ToolbarSurface::ShowModalAt(TfrmAttrToolbar3 &window, int left, int top)
 {
-    m_modal = true;
-    SetWindowPos(m_handle, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window.m_handle, nullptr, left, top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The focus starts on the first button, as a form's does.
-    platform::RunModal(m_handle, BitBtn.front(), [this] { return m_closed; });
+    platform::RunModal(window.m_handle, window.BitBtn.front(),
+                       [&window] { return window.m_form.Closed(); });
 }
 
-void OpenToolbarOne()
+// The modal loop asks the form after every message.
+void ToolbarSurface::EndModalLoop(TfrmAttrToolbar3 &) {}
+
+ToolbarForm &ToolbarSurface::NewWindow()
 {
-    auto *form = new TfrmAttrToolbar3();
-    try {
-        form->ShowModeless();
-    } catch (...) {
-        form->CloseAndDestroy();
-        throw;
-    }
-    ToolbarOneForm = form;
+    return (new TfrmAttrToolbar3())->Form();
 }
 
-void CloseToolbarOne()
+// The window system is always there.
+void ToolbarSurface::ConnectWindowSystem() {}
+
+// A user can always close a window.
+bool ToolbarSurface::NoUserCanClose()
 {
-    if (ToolbarOneForm == nullptr)
-        throw Failure(VORN_NOTHING_OPEN, "no toolbar is open");
-    ToolbarOneForm->CloseAndDestroy();
+    return false;
 }
 
-void RunToolbarDialog()
-{
-    auto *form = new TfrmAttrToolbar3();
-    // Destroyed also when the show fails; the failure passes on after.
-    struct Destroying {
-        TfrmAttrToolbar3 *form;
-        ~Destroying() { form->CloseAndDestroy(); }
-    } destroying{form};
-    form->ShowModal();
-}
+void ToolbarSurface::RefuseModalWithoutUser() {}
 
 } // namespace vorn

@@ -3,6 +3,7 @@
 // button's tag, the dialog manager's Esc and Enter click no button by
 // their ids, and a button's action may close its own toolbar.
 #include "support/win32/input_driver.h"
+#include "toolbar/toolbar.h"
 #include "toolbar/toolbar_buttons.h"
 #include "toolbar/win32/toolbar_window.h"
 
@@ -36,7 +37,7 @@ TEST(ToolbarActions, ClicksAndKeysReachTheActionWithTheButtonsTag)
     std::vector<int> afterClicks, afterEscape, afterEnter, afterSpace;
     bool openAfterEscape = false;
     vorn::test::InputDriver driver;
-    const bool ran = driver.Run([] { RunToolbarDialog(); }, TfrmAttrToolbar3::ClassName,
+    const bool ran = driver.Run([] { RunToolbarDialog(); }, TfrmAttrToolbar3::ClassName().c_str(),
                                 [](HWND toolbar) { return GetDlgItem(toolbar, 1); },
                                 [&](vorn::test::InputSession &session) {
                                     HWND toolbar = session.Window();
@@ -73,8 +74,8 @@ TEST(ToolbarActions, ClicksAndKeysReachTheActionWithTheButtonsTag)
 TEST(ToolbarActions, ClosedFromInsideAButtonActionGoesWhenTheActionReturns)
 {
     OpenToolbarOne();
-    ASSERT_NE(ToolbarOneForm, nullptr);
-    HWND toolbar = ToolbarOneForm->Handle();
+    ASSERT_NE(ToolbarOneWindow(), nullptr);
+    HWND toolbar = ToolbarOneWindow()->Handle();
     bool aliveAfterClose = false;
     SetToolbarActionObserver([&](int16_t) {
         CloseToolbarOne();

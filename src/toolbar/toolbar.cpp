@@ -1,0 +1,48 @@
+// The toolbar's three entry points, over whichever front end's window.
+#include "toolbar/toolbar.h"
+
+#include "platform/failure.h"
+#include "toolbar/toolbar_form.h"
+#include "toolbar/toolbar_surface.h"
+#include "vornviewer.h"
+
+namespace vorn {
+
+void OpenToolbarOne()
+{
+    ToolbarSurface::ConnectWindowSystem();
+    // Without a user, only VornCloseToolbarOne can close a toolbar: the one
+    // it closes never gives way to another while it stays open.
+    if (ToolbarSurface::NoUserCanClose() && ToolbarOneForm != nullptr)
+        CloseToolbarOne();
+    ToolbarForm &form = ToolbarSurface::NewWindow();
+    try {
+        form.ShowModeless();
+    } catch (...) {
+        form.CloseAndDestroy();
+        throw;
+    }
+    ToolbarOneForm = &form;
+}
+
+void CloseToolbarOne()
+{
+    if (ToolbarOneForm == nullptr)
+        throw Failure(VORN_NOTHING_OPEN, "no toolbar is open");
+    ToolbarOneForm->CloseAndDestroy();
+}
+
+void RunToolbarDialog()
+{
+    ToolbarSurface::RefuseModalWithoutUser();
+    ToolbarSurface::ConnectWindowSystem();
+    ToolbarForm &form = ToolbarSurface::NewWindow();
+    // Destroyed also when the show fails; the failure passes on after.
+    struct Destroying {
+        ToolbarForm &form;
+        ~Destroying() { form.CloseAndDestroy(); }
+    } destroying{form};
+    form.ShowModal();
+}
+
+} // namespace vorn

@@ -1,0 +1,10 @@
+// The report utilities toolbar's window, as designed.
+#include "toolbar/toolbar_window_spec.h"
+
+namespace vorn {
+
+const ToolbarWindowSpec ToolbarWindowTable{
+    "TfrmAttrToolbar3", "frmAttrToolbar3", "Nalvo Report Utilites", 328, 60, {"MS Sans Serif", 11},
+};
+
+} // namespace vorn
