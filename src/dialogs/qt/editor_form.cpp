@@ -3,6 +3,7 @@
 #include "dialogs/qt/editor_form.h"
 
 #include "platform/qt/error_box.h"
+#include "platform/qt/window_event.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -204,6 +205,11 @@ void EditorForm::ShowModal()
              area.y() + (area.height() - outer.height()) / 2);
     }
     exec();
+}
+
+bool EditorForm::event(QEvent *event)
+{
+    return platform::RunWindowEvent([&] { return QDialog::event(event); });
 }
 
 void EditorForm::keyPressEvent(QKeyEvent *event)

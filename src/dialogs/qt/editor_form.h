@@ -38,6 +38,8 @@ class EditorForm : public QDialog, public EditorControls {
     void Close() override { reject(); }
 
   protected:
+    // Every event through the library windows' one catch.
+    bool event(QEvent *event) override;
     // Enter presses the focused button, if any, and nothing else: no button
     // is the default. Esc is the dialog's own cancel.
     void keyPressEvent(QKeyEvent *event) override;

@@ -4,6 +4,7 @@
 
 #include "platform/failure.h"
 #include "platform/qt/error_box.h"
+#include "platform/qt/window_event.h"
 #include "toolbar/toolbar_window_spec.h"
 #include "vornviewer.h"
 
@@ -152,6 +153,11 @@ void TfrmAttrToolbar3::moveEvent(QMoveEvent *)
 // and tell only with a synthetic ConfigureNotify or _NET_FRAME_EXTENTS,
 // which change no geometry Qt reports. Qt takes the frame in when it
 // handles them, after this; the frame is looked at once it has.
+bool TfrmAttrToolbar3::event(QEvent *event)
+{
+    return platform::RunWindowEvent([&] { return QWidget::event(event); });
+}
+
 bool TfrmAttrToolbar3::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
 {
     constexpr uint8_t kConfigureNotify = 22;

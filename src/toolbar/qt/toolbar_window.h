@@ -62,6 +62,8 @@ class TfrmAttrToolbar3 : public QWidget {
     QPushButton *BitBtn10 = nullptr;
 
   protected:
+    // Every event through the library windows' one catch.
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;

@@ -4,6 +4,7 @@
 #include "platform/failure.h"
 #include "platform/qt/error_box.h"
 #include "platform/qt/window_background.h"
+#include "platform/qt/window_event.h"
 #include "scene/scene_settings.h"
 #include "viewer/buffers_fit.h"
 #include "viewer/qt/headless_context.h"
@@ -215,18 +216,20 @@ void TfrmVornOpenGL::PostPaint()
 
 bool TfrmVornOpenGL::event(QEvent *event)
 {
-    // Qt's own update request, should anything call requestUpdate, paints
-    // when it arrives as well.
-    if (event->type() == PaintRequest() || event->type() == QEvent::UpdateRequest) {
-        // Cleared first: an invalidation made while this frame dispatches
-        // messages asks for a frame of its own.
-        if (event->type() == PaintRequest())
-            m_paintPosted = false;
-        HandlerScope scope(*this);
-        FormPaint();
-        return true;
-    }
-    return QWindow::event(event);
+    return platform::RunWindowEvent([&] {
+        // Qt's own update request, should anything call requestUpdate,
+        // paints when it arrives as well.
+        if (event->type() == PaintRequest() || event->type() == QEvent::UpdateRequest) {
+            // Cleared first: an invalidation made while this frame
+            // dispatches messages asks for a frame of its own.
+            if (event->type() == PaintRequest())
+                m_paintPosted = false;
+            HandlerScope scope(*this);
+            FormPaint();
+            return true;
+        }
+        return QWindow::event(event);
+    });
 }
 
 void TfrmVornOpenGL::exposeEvent(QExposeEvent *)
