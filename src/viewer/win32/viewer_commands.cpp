@@ -4,8 +4,9 @@
 // command runs as an event handler of the viewer, so a failure shows the
 // error box and the window stays open.
 //
-// Implements: CreatePopupMenu, ShowPopupMenu, FormCommand and the menu
-// handlers of this front end; the image commands are in image_output.cpp,
+// Implements: CreatePopupMenu, FormCommand and the menu handlers of this
+// front end, and the surface's menu and text box (ShowPopupMenu,
+// SetLightsChecked, ShowText); the image commands are in image_output.cpp,
 // the other handlers are the shared form's. Needs user32.
 #include "viewer/win32/viewer_window.h"
 

@@ -9,10 +9,11 @@
 // painting, resizing, closing and destruction, and OpenViewer of
 // viewer/viewer.h (its other entry points are shared, in
 // ../viewer_entry_points.cpp). The menu and the commands are members
-// declared here and defined in the other files of this folder:
-//   viewer_commands.cpp - CreatePopupMenu, ShowPopupMenu, FormCommand and the
-//                         menu handlers of this front end (the others are
-//                         the shared form's);
+// declared here and defined in the other files of this folder, beside the
+// surface's functions (viewer/viewer_surface.h) that concern them:
+//   viewer_commands.cpp - CreatePopupMenu, FormCommand and the menu handlers
+//                         of this front end (the others are the shared
+//                         form's), ShowPopupMenu, SetLightsChecked, ShowText;
 //   image_output.cpp    - Copy1Click, Save1Click, Print1Click, CaptureFrame.
 // Limits: one viewer is the current one (ViewerForm); older ones stay usable
 // by the user and make their own context current only while they paint.
