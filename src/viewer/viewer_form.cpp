@@ -18,21 +18,36 @@ ViewerFormCore::HandlerScope::~HandlerScope()
 {
     // The form may go here; the caller touches it no more.
     if (--m_form.m_handlerDepth == 0 && m_form.m_destroyPending)
-        m_form.DestroyHeldBack();
+        ViewerSurface::DestroyHeldBack(m_form.m_window);
 }
 
 ViewerFormCore::OwnContext::OwnContext(ViewerFormCore &form)
-    : m_form(form), m_saved(form.SaveContext())
+    : m_form(form), m_saved(ViewerSurface::SaveContext(form.m_window))
 {
     m_current = form.MakeContextCurrent();
 }
 
 ViewerFormCore::OwnContext::~OwnContext()
 {
-    m_form.RestoreContext(m_saved);
+    ViewerSurface::RestoreContext(m_form.m_window, m_saved);
 }
 
 ViewerFormCore::~ViewerFormCore() = default;
+
+bool ViewerFormCore::MakeContextCurrent()
+{
+    return ViewerSurface::MakeContextCurrent(m_window);
+}
+
+void ViewerFormCore::ProcessPendingMessages()
+{
+    ViewerSurface::ProcessPendingMessages(m_window);
+}
+
+bool ViewerFormCore::LightsChecked() const
+{
+    return ViewerSurface::LightsChecked(m_window);
+}
 
 void ViewerFormCore::InitSceneDefaults(bool hasContext)
 {
@@ -58,7 +73,7 @@ void ViewerFormCore::CloseAndDestroy()
         m_destroyPending = true;
         return;
     }
-    DestroyNow();
+    ViewerSurface::DestroyNow(m_window);
 }
 
 bool ViewerFormCore::CloseNowOrHoldBack(bool markClosing)
@@ -80,7 +95,7 @@ void ViewerFormCore::BeginDestruction()
 void ViewerFormCore::Invalidate()
 {
     if (!m_closing)
-        PostPaint();
+        ViewerSurface::PostPaint(m_window);
 }
 
 void ViewerFormCore::ListClosed()
@@ -114,7 +129,7 @@ void ViewerFormCore::ApplyProjection()
         return;
     }
     m_projectionHeld = false;
-    const SurfaceSize outer = OuterSize();
+    const SurfaceSize outer = ViewerSurface::OuterSize(m_window);
     BuildProjection(outer.width, outer.height);
 }
 
@@ -141,12 +156,12 @@ bool ViewerFormCore::FitFrameAfterResize()
     if (!m_sizeChanged)
         return true;
     m_sizeChanged = false;
-    const SurfaceSize client = ClientSize();
+    const SurfaceSize client = ViewerSurface::ClientSize(m_window);
     if (BuffersFit(client.width, client.height))
         return true;
     // Drawn into buffers of the old size: only a swap makes the driver take
     // the new one, and the frame drawn after it fits.
-    ShowFrame();
+    ViewerSurface::ShowFrame(m_window);
     return DrawFrame();
 }
 
@@ -166,7 +181,7 @@ void ViewerFormCore::FormClick()
 void ViewerFormCore::FormMouseDown(FormButton button, int x, int y)
 {
     if (button == FormButton::Right)
-        ShowPopupMenu(x, y);
+        ViewerSurface::ShowPopupMenu(m_window, x, y);
 }
 
 void ViewerFormCore::Redraw1Click()
@@ -176,7 +191,7 @@ void ViewerFormCore::Redraw1Click()
 
 void ViewerFormCore::Lights1Click()
 {
-    SetLightsChecked(!LightsChecked());
+    ViewerSurface::SetLightsChecked(m_window, !LightsChecked());
     Invalidate();
 }
 
@@ -205,12 +220,12 @@ void ViewerFormCore::Background1Click()
 
 void ViewerFormCore::About1Click()
 {
-    ShowText(AboutText());
+    ViewerSurface::ShowText(m_window, AboutText());
 }
 
 void ViewerFormCore::Help1Click()
 {
-    ShowText(HelpText());
+    ViewerSurface::ShowText(m_window, HelpText());
 }
 
 } // namespace vorn

@@ -14,7 +14,7 @@ namespace vorn {
 // The mouse buttons a press on the form may come from.
 enum class FormButton { Left, Right, Middle };
 
-class ViewerFormCore : public FrameHost, protected ViewerSurface {
+class ViewerFormCore : public FrameHost {
   public:
     // Runs a handler of this window; a close that arrives meanwhile is
     // carried out once the outermost handler has returned.
@@ -29,7 +29,8 @@ class ViewerFormCore : public FrameHost, protected ViewerSurface {
         ViewerFormCore &m_form;
     };
 
-    using ViewerSurface::MakeContextCurrent;
+    // Makes this viewer's context current; false when it has none.
+    bool MakeContextCurrent();
 
     // Closes as a user close would and destroys the form; from inside one
     // of its own handlers the destruction waits until that handler returns.
@@ -64,8 +65,13 @@ class ViewerFormCore : public FrameHost, protected ViewerSurface {
     virtual void Print1Click() = 0;
 
   protected:
-    ViewerFormCore() = default;
+    // The front end's window, which derives from this form, hands itself in.
+    explicit ViewerFormCore(TfrmVornOpenGL &window) : m_window(window) {}
     virtual ~ViewerFormCore();
+
+    // What a frame asks of the window, through the surface.
+    void ProcessPendingMessages() final;
+    bool LightsChecked() const final;
 
     // The scene's defaults for a new viewer, and the context's when it has
     // one (current by then).
@@ -118,6 +124,7 @@ class ViewerFormCore : public FrameHost, protected ViewerSurface {
     void ApplyProjection();
     void FormClick();
 
+    TfrmVornOpenGL &m_window;
     int m_handlerDepth = 0;
     bool m_destroyPending = false;
     bool m_closing = false;

@@ -1,8 +1,9 @@
 // What each front end provides the shared viewer form (viewer_form.h): its
 // window, its OpenGL context and the calls of its window system. The form
 // holds the viewer's state and every rule about it and reaches its window
-// only through these functions; a front end's window class derives from the
-// form and implements them, and creates its window in its constructor.
+// only through these functions, declared once here; each front end defines
+// them in its own files with window-system calls alone, and its window class
+// derives from the form and creates its window in its constructor.
 #pragma once
 
 #include <string>
@@ -23,44 +24,46 @@ struct SavedContext {
     bool switched = false;
 };
 
-class ViewerSurface {
-  public:
+// The viewer's window, which each front end defines (and befriends the
+// surface in): it derives from the form, and the form refers to it.
+class TfrmVornOpenGL;
+
+struct ViewerSurface {
     // Makes the viewer's context current; false when it has none.
-    virtual bool MakeContextCurrent() = 0;
+    static bool MakeContextCurrent(TfrmVornOpenGL &window);
     // Notes which context is current now, before MakeContextCurrent.
-    virtual SavedContext SaveContext() const = 0;
+    static SavedContext SaveContext(const TfrmVornOpenGL &window);
     // Makes the context noted by SaveContext current again, or the current
     // viewer's when that one has gone meanwhile.
-    virtual void RestoreContext(const SavedContext &saved) = 0;
+    static void RestoreContext(TfrmVornOpenGL &window, const SavedContext &saved);
     // The window's outer size, its frame included, from which the
     // projection is built.
-    virtual SurfaceSize OuterSize() const = 0;
+    static SurfaceSize OuterSize(const TfrmVornOpenGL &window);
     // The client area's size in device pixels, which the frame fills.
-    virtual SurfaceSize ClientSize() const = 0;
+    static SurfaceSize ClientSize(const TfrmVornOpenGL &window);
     // Shows the frame just rendered: swaps the window's buffers.
-    virtual void ShowFrame() = 0;
+    static void ShowFrame(TfrmVornOpenGL &window);
     // Asks the window system for one paint at the next dispatch of any loop;
     // several requests before it give one paint.
-    virtual void PostPaint() = 0;
+    static void PostPaint(TfrmVornOpenGL &window);
+    // Dispatches the messages pending for the process, as every frame does
+    // first; it may deliver a close that destroys the window.
+    static void ProcessPendingMessages(TfrmVornOpenGL &window);
     // Shows the context menu for a press at client point (x, y): its top
     // edge at the frame's corner plus that point, centred there.
-    virtual void ShowPopupMenu(int x, int y) = 0;
+    static void ShowPopupMenu(TfrmVornOpenGL &window, int x, int y);
     // Shows a text in the viewer's message box, modal to the window.
-    virtual void ShowText(const std::string &text) = 0;
-    // Sets the check mark of the menu's Lights item, the one store of the
+    static void ShowText(TfrmVornOpenGL &window, const std::string &text);
+    // The check mark of the menu's Lights item, the one store of the
     // lighting set-up.
-    virtual void SetLightsChecked(bool checked) = 0;
+    static bool LightsChecked(const TfrmVornOpenGL &window);
+    // Sets the check mark of the menu's Lights item.
+    static void SetLightsChecked(TfrmVornOpenGL &window, bool checked);
     // Destroys the window, and with it the form, at once.
-    virtual void DestroyNow() = 0;
+    static void DestroyNow(TfrmVornOpenGL &window);
     // Carries out a close held back while a handler of the viewer ran, now
     // that the outermost one has returned: the window and the form go.
-    virtual void DestroyHeldBack() = 0;
-
-  protected:
-    ViewerSurface() = default;
-    ~ViewerSurface() = default;
-    ViewerSurface(const ViewerSurface &) = delete;
-    ViewerSurface &operator=(const ViewerSurface &) = delete;
+    static void DestroyHeldBack(TfrmVornOpenGL &window);
 };
 
 } // namespace vorn

@@ -1,6 +1,6 @@
 // The shared viewer form's rules about closing, painting, clicks and the
-// menu, against a fake surface that records what the form asked of it: the
-// same rules the Qt and Win32 windows run, without GL.
+// menu, against a fake window and surface that record what the form asked of
+// them: the same rules the Qt and Win32 windows run, without GL.
 #include "viewer/viewer_form.h"
 
 #include "scene/scene_settings.h"
@@ -14,11 +14,14 @@
 
 using namespace vorn;
 
-namespace {
+// The test's own window: this target defines TfrmVornOpenGL and the surface
+// in place of a front end's (whose objects it therefore never links), and
+// records what the form asked of it.
+namespace vorn {
 
-class FakeForm final : public ViewerFormCore {
+class TfrmVornOpenGL final : public ViewerFormCore {
   public:
-    explicit FakeForm(bool *destroyed) : m_destroyed(destroyed) {}
+    explicit TfrmVornOpenGL(bool *destroyed) : ViewerFormCore(*this), m_destroyed(destroyed) {}
 
     using ViewerFormCore::ButtonPressed;
     using ViewerFormCore::ButtonReleased;
@@ -30,24 +33,11 @@ class FakeForm final : public ViewerFormCore {
     void Save1Click() override { calls.push_back("Save1Click"); }
     void Print1Click() override { calls.push_back("Print1Click"); }
 
-    void ProcessPendingMessages() override {}
-    bool LightsChecked() const override { return lights; }
-
-    bool MakeContextCurrent() override { return false; }
-    SavedContext SaveContext() const override { return {}; }
-    void RestoreContext(const SavedContext &) override {}
-    SurfaceSize OuterSize() const override { return {648, 507}; }
-    SurfaceSize ClientSize() const override { return {640, 480}; }
-    void ShowFrame() override { calls.push_back("ShowFrame"); }
-    void PostPaint() override { ++paintsPosted; }
-    void ShowPopupMenu(int x, int y) override
+    void Destroy(const char *how)
     {
-        calls.push_back("ShowPopupMenu " + std::to_string(x) + "," + std::to_string(y));
+        *m_destroyed = true;
+        destroyedBy = how;
     }
-    void ShowText(const std::string &text) override { texts.push_back(text); }
-    void SetLightsChecked(bool checked) override { lights = checked; }
-    void DestroyNow() override { Destroy("DestroyNow"); }
-    void DestroyHeldBack() override { Destroy("DestroyHeldBack"); }
 
     std::vector<std::string> calls;
     std::vector<std::string> texts;
@@ -56,14 +46,38 @@ class FakeForm final : public ViewerFormCore {
     std::string destroyedBy; // the surface function that destroyed the window
 
   private:
-    void Destroy(const char *how)
-    {
-        *m_destroyed = true;
-        destroyedBy = how;
-    }
-
     bool *m_destroyed;
 };
+
+bool ViewerSurface::MakeContextCurrent(TfrmVornOpenGL &) { return false; }
+SavedContext ViewerSurface::SaveContext(const TfrmVornOpenGL &) { return {}; }
+void ViewerSurface::RestoreContext(TfrmVornOpenGL &, const SavedContext &) {}
+SurfaceSize ViewerSurface::OuterSize(const TfrmVornOpenGL &) { return {648, 507}; }
+SurfaceSize ViewerSurface::ClientSize(const TfrmVornOpenGL &) { return {640, 480}; }
+void ViewerSurface::ShowFrame(TfrmVornOpenGL &window) { window.calls.push_back("ShowFrame"); }
+void ViewerSurface::PostPaint(TfrmVornOpenGL &window) { ++window.paintsPosted; }
+void ViewerSurface::ProcessPendingMessages(TfrmVornOpenGL &) {}
+void ViewerSurface::ShowPopupMenu(TfrmVornOpenGL &window, int x, int y)
+{
+    window.calls.push_back("ShowPopupMenu " + std::to_string(x) + "," + std::to_string(y));
+}
+void ViewerSurface::ShowText(TfrmVornOpenGL &window, const std::string &text)
+{
+    window.texts.push_back(text);
+}
+bool ViewerSurface::LightsChecked(const TfrmVornOpenGL &window) { return window.lights; }
+void ViewerSurface::SetLightsChecked(TfrmVornOpenGL &window, bool checked)
+{
+    window.lights = checked;
+}
+void ViewerSurface::DestroyNow(TfrmVornOpenGL &window) { window.Destroy("DestroyNow"); }
+void ViewerSurface::DestroyHeldBack(TfrmVornOpenGL &window) { window.Destroy("DestroyHeldBack"); }
+
+} // namespace vorn
+
+namespace {
+
+using FakeForm = TfrmVornOpenGL;
 
 struct SettingsReset {
     ~SettingsReset()

@@ -68,31 +68,32 @@ void TfrmVornOpenGL::CreatePopupMenu()
     }
 }
 
-void TfrmVornOpenGL::ShowPopupMenu(int x, int y)
+void ViewerSurface::ShowPopupMenu(TfrmVornOpenGL &window, int x, int y)
 {
+    QMenu *const menu = window.PopupMenu1;
     // The point is the frame's top-left corner plus the client coordinates
     // of the press, so it lies up and left of the pointer by the frame and
     // caption. The menu is centred on it horizontally, its top edge there.
-    const QPoint outer = framePosition();
+    const QPoint outer = window.framePosition();
     const QPoint at(outer.x() + x, outer.y() + y);
-    PopupMenu1->ensurePolished();
-    PopupMenu1->popup(QPoint(at.x() - PopupMenu1->sizeHint().width() / 2, at.y()));
+    menu->ensurePolished();
+    menu->popup(QPoint(at.x() - menu->sizeHint().width() / 2, at.y()));
 }
 
-void TfrmVornOpenGL::SetLightsChecked(bool checked)
+void ViewerSurface::SetLightsChecked(TfrmVornOpenGL &window, bool checked)
 {
-    Lights1->setChecked(checked);
+    window.Lights1->setChecked(checked);
 }
 
-void TfrmVornOpenGL::ShowText(const std::string &text)
+void ViewerSurface::ShowText(TfrmVornOpenGL &window, const std::string &text)
 {
-    ShowMessage(*this, QString::fromStdString(text));
+    ShowMessage(window, QString::fromStdString(text));
 }
 
 void TfrmVornOpenGL::ImageInfo1Click()
 {
     const DriverStrings driver = MakeContextCurrent() ? CurrentDriverStrings() : DriverStrings{};
-    ShowText(ImageInfoText(width(), height(), driver));
+    ViewerSurface::ShowText(*this, ImageInfoText(width(), height(), driver));
 }
 
 void TfrmVornOpenGL::PrinterSetup1Click()

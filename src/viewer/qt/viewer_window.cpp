@@ -46,7 +46,7 @@ QSurfaceFormat RequestedFormat(int depthBits)
 
 } // namespace
 
-TfrmVornOpenGL::TfrmVornOpenGL() : m_windowToken(*this)
+TfrmVornOpenGL::TfrmVornOpenGL() : ViewerFormCore(*this), m_windowToken(*this)
 {
     FormCreate();
 }
@@ -163,55 +163,55 @@ void TfrmVornOpenGL::FitOuterSizeToFrame()
               QSize(DesignWidth - m.left() - m.right(), DesignHeight - m.top() - m.bottom())));
 }
 
-bool TfrmVornOpenGL::MakeContextCurrent()
+bool ViewerSurface::MakeContextCurrent(TfrmVornOpenGL &window)
 {
-    if (m_headlessContext != nullptr)
-        return m_headlessContext->isCurrent() || m_headlessContext->makeCurrent();
-    if (RenderContext == nullptr)
+    if (window.m_headlessContext != nullptr)
+        return window.m_headlessContext->isCurrent() || window.m_headlessContext->makeCurrent();
+    if (window.RenderContext == nullptr)
         return false;
-    if (QOpenGLContext::currentContext() == RenderContext)
+    if (QOpenGLContext::currentContext() == window.RenderContext)
         return true;
-    return RenderContext->makeCurrent(this);
+    return window.RenderContext->makeCurrent(&window);
 }
 
-SavedContext TfrmVornOpenGL::SaveContext() const
+SavedContext ViewerSurface::SaveContext(const TfrmVornOpenGL &window)
 {
     SavedContext saved;
-    saved.switched = !ContextIsCurrent();
+    saved.switched = !window.ContextIsCurrent();
     return saved;
 }
 
-void TfrmVornOpenGL::RestoreContext(const SavedContext &saved)
+void ViewerSurface::RestoreContext(TfrmVornOpenGL &, const SavedContext &saved)
 {
     // A handler of another (older) viewer had to make its own current.
     if (saved.switched)
         MakeViewerContextCurrent();
 }
 
-SurfaceSize TfrmVornOpenGL::OuterSize() const
+SurfaceSize ViewerSurface::OuterSize(const TfrmVornOpenGL &window)
 {
-    const QRect outer = frameGeometry();
+    const QRect outer = window.frameGeometry();
     return {outer.width(), outer.height()};
 }
 
-SurfaceSize TfrmVornOpenGL::ClientSize() const
+SurfaceSize ViewerSurface::ClientSize(const TfrmVornOpenGL &window)
 {
-    const qreal ratio = devicePixelRatio();
-    return {qRound(width() * ratio), qRound(height() * ratio)};
+    const qreal ratio = window.devicePixelRatio();
+    return {qRound(window.width() * ratio), qRound(window.height() * ratio)};
 }
 
-void TfrmVornOpenGL::ShowFrame()
+void ViewerSurface::ShowFrame(TfrmVornOpenGL &window)
 {
-    SwapFrame();
-    ++m_framesShown;
+    window.SwapFrame();
+    ++window.m_framesShown;
 }
 
-void TfrmVornOpenGL::PostPaint()
+void ViewerSurface::PostPaint(TfrmVornOpenGL &window)
 {
-    if (m_paintPosted)
+    if (window.m_paintPosted)
         return;
-    m_paintPosted = true;
-    QCoreApplication::postEvent(this, new QEvent(PaintRequest()));
+    window.m_paintPosted = true;
+    QCoreApplication::postEvent(&window, new QEvent(PaintRequest()));
 }
 
 bool TfrmVornOpenGL::event(QEvent *event)
@@ -252,7 +252,7 @@ void TfrmVornOpenGL::FormPaint()
     if (!context.current())
         return;
     if (DrawFrame() && FitFrameAfterResize())
-        ShowFrame();
+        ViewerSurface::ShowFrame(*this);
 }
 
 void TfrmVornOpenGL::resizeEvent(QResizeEvent *)
@@ -262,14 +262,14 @@ void TfrmVornOpenGL::resizeEvent(QResizeEvent *)
     FormResize();
 }
 
-void TfrmVornOpenGL::ProcessPendingMessages()
+void ViewerSurface::ProcessPendingMessages(TfrmVornOpenGL &)
 {
     QCoreApplication::processEvents();
 }
 
-bool TfrmVornOpenGL::LightsChecked() const
+bool ViewerSurface::LightsChecked(const TfrmVornOpenGL &window)
 {
-    return Lights1->isChecked();
+    return window.Lights1->isChecked();
 }
 
 namespace {
@@ -316,9 +316,9 @@ void TfrmVornOpenGL::closeEvent(QCloseEvent *event)
     ScheduleDestruction();
 }
 
-void TfrmVornOpenGL::DestroyHeldBack()
+void ViewerSurface::DestroyHeldBack(TfrmVornOpenGL &window)
 {
-    ScheduleDestruction();
+    window.ScheduleDestruction();
 }
 
 void TfrmVornOpenGL::ScheduleDestruction()
@@ -338,10 +338,10 @@ void TfrmVornOpenGL::DestroyIfIdle()
     delete this;
 }
 
-void TfrmVornOpenGL::DestroyNow()
+void ViewerSurface::DestroyNow(TfrmVornOpenGL &window)
 {
-    close();
-    delete this;
+    window.close();
+    delete &window;
 }
 
 TfrmVornOpenGL *CurrentViewerWindow()

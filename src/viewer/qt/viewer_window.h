@@ -43,8 +43,6 @@ class TfrmVornOpenGL : public QWindow, public ViewerFormCore {
     void ShowCentred();
     // Frames rendered and swapped so far; lets tests count them.
     int FramesShown() const { return m_framesShown; }
-    // Makes this viewer's context current; false when it has none.
-    bool MakeContextCurrent() override;
     bool ContextIsCurrent() const;
     // The window's context; null when it has none, or renders headless.
     QOpenGLContext *renderContext() const { return RenderContext; }
@@ -96,22 +94,9 @@ class TfrmVornOpenGL : public QWindow, public ViewerFormCore {
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
-    void ProcessPendingMessages() override;
-    bool LightsChecked() const override;
-
   private:
-    // The surface of the shared form.
-    SavedContext SaveContext() const override;
-    void RestoreContext(const SavedContext &saved) override;
-    SurfaceSize OuterSize() const override;
-    SurfaceSize ClientSize() const override;
-    void ShowFrame() override;
-    void PostPaint() override;
-    void ShowPopupMenu(int x, int y) override;
-    void ShowText(const std::string &text) override;
-    void SetLightsChecked(bool checked) override;
-    void DestroyNow() override;
-    void DestroyHeldBack() override;
+    // The form's surface, written in viewer_window.cpp and viewer_commands.cpp.
+    friend struct ViewerSurface;
 
     // Builds PopupMenu1 and its items (viewer_commands.cpp).
     void CreatePopupMenu();

@@ -4,8 +4,9 @@
 // command runs as an event handler of the viewer, so a failure shows the
 // error box and the window stays open.
 //
-// Implements: CreatePopupMenu, ShowPopupMenu, FormCommand and the menu
-// handlers of this front end; the image commands are in image_output.cpp,
+// Implements: CreatePopupMenu, FormCommand and the menu handlers of this
+// front end, and the surface's menu and text box (ShowPopupMenu,
+// SetLightsChecked, ShowText); the image commands are in image_output.cpp,
 // the other handlers are the shared form's. Needs user32.
 #include "viewer/win32/viewer_window.h"
 
@@ -36,20 +37,20 @@ void TfrmVornOpenGL::CreatePopupMenu()
     }
 }
 
-void TfrmVornOpenGL::ShowPopupMenu(int x, int y)
+void ViewerSurface::ShowPopupMenu(TfrmVornOpenGL &window, int x, int y)
 {
-    if (PopupMenu1 == nullptr)
+    if (window.PopupMenu1 == nullptr)
         return;
     // The point is the frame's top-left corner plus the client coordinates
     // of the press, so it lies up and left of the pointer by the frame and
     // caption. The menu is centred on it horizontally, its top edge there.
     RECT outer;
-    GetWindowRect(m_handle, &outer);
+    GetWindowRect(window.m_handle, &outer);
     // A menu of a window that is not in the foreground would not close
     // when the user clicks elsewhere.
-    SetForegroundWindow(m_handle);
-    TrackPopupMenu(PopupMenu1, TPM_CENTERALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, outer.left + x,
-                   outer.top + y, 0, m_handle, nullptr);
+    SetForegroundWindow(window.m_handle);
+    TrackPopupMenu(window.PopupMenu1, TPM_CENTERALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON,
+                   outer.left + x, outer.top + y, 0, window.m_handle, nullptr);
 }
 
 bool TfrmVornOpenGL::FormCommand(UINT id)
@@ -65,15 +66,15 @@ bool TfrmVornOpenGL::FormCommand(UINT id)
     return true;
 }
 
-void TfrmVornOpenGL::SetLightsChecked(bool checked)
+void ViewerSurface::SetLightsChecked(TfrmVornOpenGL &window, bool checked)
 {
-    CheckMenuItem(PopupMenu1, static_cast<UINT>(MenuId::Lights1),
+    CheckMenuItem(window.PopupMenu1, static_cast<UINT>(MenuId::Lights1),
                   MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
-void TfrmVornOpenGL::ShowText(const std::string &text)
+void ViewerSurface::ShowText(TfrmVornOpenGL &window, const std::string &text)
 {
-    platform::ShowTextBox(m_handle, text);
+    platform::ShowTextBox(window.m_handle, text);
 }
 
 void TfrmVornOpenGL::ImageInfo1Click()
@@ -81,7 +82,7 @@ void TfrmVornOpenGL::ImageInfo1Click()
     const DriverStrings driver = MakeContextCurrent() ? CurrentDriverStrings() : DriverStrings{};
     RECT client;
     GetClientRect(m_handle, &client);
-    ShowText(ImageInfoText(client.right, client.bottom, driver));
+    ViewerSurface::ShowText(*this, ImageInfoText(client.right, client.bottom, driver));
 }
 
 void TfrmVornOpenGL::PrinterSetup1Click()

@@ -72,7 +72,7 @@ void RegisterViewerClass(WNDPROC procedure)
 
 } // namespace
 
-TfrmVornOpenGL::TfrmVornOpenGL()
+TfrmVornOpenGL::TfrmVornOpenGL() : ViewerFormCore(*this)
 {
     RegisterViewerClass(&TfrmVornOpenGL::WindowProc);
     const int x = (GetSystemMetrics(SM_CXSCREEN) - DesignWidth) / 2;
@@ -201,16 +201,16 @@ void TfrmVornOpenGL::ShowCentred()
     ShowWindow(m_handle, SW_SHOWNORMAL);
 }
 
-bool TfrmVornOpenGL::MakeContextCurrent()
+bool ViewerSurface::MakeContextCurrent(TfrmVornOpenGL &window)
 {
-    if (RenderContext == nullptr)
+    if (window.RenderContext == nullptr)
         return false;
-    if (wglGetCurrentContext() == RenderContext)
+    if (wglGetCurrentContext() == window.RenderContext)
         return true;
-    return wglMakeCurrent(DeviceContext, RenderContext) != FALSE;
+    return wglMakeCurrent(window.DeviceContext, window.RenderContext) != FALSE;
 }
 
-SavedContext TfrmVornOpenGL::SaveContext() const
+SavedContext ViewerSurface::SaveContext(const TfrmVornOpenGL &)
 {
     SavedContext saved;
     saved.context = wglGetCurrentContext();
@@ -218,7 +218,7 @@ SavedContext TfrmVornOpenGL::SaveContext() const
     return saved;
 }
 
-void TfrmVornOpenGL::RestoreContext(const SavedContext &saved)
+void ViewerSurface::RestoreContext(TfrmVornOpenGL &, const SavedContext &saved)
 {
     // An older viewer painting inside the frame of another leaves that frame
     // its own context.
@@ -230,29 +230,29 @@ void TfrmVornOpenGL::RestoreContext(const SavedContext &saved)
         MakeViewerContextCurrent();
 }
 
-SurfaceSize TfrmVornOpenGL::OuterSize() const
+SurfaceSize ViewerSurface::OuterSize(const TfrmVornOpenGL &window)
 {
     RECT outer{};
-    GetWindowRect(m_handle, &outer);
+    GetWindowRect(window.m_handle, &outer);
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
-SurfaceSize TfrmVornOpenGL::ClientSize() const
+SurfaceSize ViewerSurface::ClientSize(const TfrmVornOpenGL &window)
 {
     RECT client{};
-    GetClientRect(m_handle, &client);
+    GetClientRect(window.m_handle, &client);
     return {client.right, client.bottom};
 }
 
-void TfrmVornOpenGL::ShowFrame()
+void ViewerSurface::ShowFrame(TfrmVornOpenGL &window)
 {
-    SwapBuffers(DeviceContext);
+    SwapBuffers(window.DeviceContext);
 }
 
-void TfrmVornOpenGL::PostPaint()
+void ViewerSurface::PostPaint(TfrmVornOpenGL &window)
 {
-    if (m_handle != nullptr)
-        InvalidateRect(m_handle, nullptr, FALSE);
+    if (window.m_handle != nullptr)
+        InvalidateRect(window.m_handle, nullptr, FALSE);
 }
 
 LRESULT CALLBACK TfrmVornOpenGL::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -323,7 +323,7 @@ LRESULT TfrmVornOpenGL::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         // Every close ends in the destruction of the form, once, after the
         // close: at once, or when the running handler of ours returns.
         if (CloseNowOrHoldBack(true))
-            DestroyNow();
+            ViewerSurface::DestroyNow(*this);
         return 0;
     case WM_DESTROY:
         FormDestroy();
@@ -361,7 +361,7 @@ void TfrmVornOpenGL::FormPaint()
                        DrawFrame() && FitFrameAfterResize();
     EndPaint(m_handle, &ps);
     if (drawn)
-        ShowFrame();
+        ViewerSurface::ShowFrame(*this);
 }
 
 FrameOutcome TfrmVornOpenGL::PaintNow()
@@ -380,21 +380,21 @@ FrameOutcome TfrmVornOpenGL::PaintNow()
         return FrameOutcome::Closed;
     if (!drawn)
         return FrameOutcome::ObjectOpen;
-    ShowFrame();
+    ViewerSurface::ShowFrame(*this);
     return FrameOutcome::Drawn;
 }
 
-void TfrmVornOpenGL::ProcessPendingMessages()
+void ViewerSurface::ProcessPendingMessages(TfrmVornOpenGL &)
 {
     // A WM_QUIT taken off here has been posted again for the host's loop;
     // the frame is drawn all the same.
     platform::DispatchPendingMessages();
 }
 
-bool TfrmVornOpenGL::LightsChecked() const
+bool ViewerSurface::LightsChecked(const TfrmVornOpenGL &window)
 {
-    return PopupMenu1 != nullptr &&
-           (GetMenuState(PopupMenu1, static_cast<UINT>(MenuId::Lights1), MF_BYCOMMAND) &
+    return window.PopupMenu1 != nullptr &&
+           (GetMenuState(window.PopupMenu1, static_cast<UINT>(MenuId::Lights1), MF_BYCOMMAND) &
             MF_CHECKED) != 0;
 }
 
@@ -418,16 +418,16 @@ void TfrmVornOpenGL::PaletteChanged(HWND changer)
         UpdateColors(DeviceContext);
 }
 
-void TfrmVornOpenGL::DestroyNow()
+void ViewerSurface::DestroyNow(TfrmVornOpenGL &window)
 {
-    BeginDestruction();
+    window.BeginDestruction();
     // WM_DESTROY runs FormDestroy, WM_NCDESTROY deletes the form.
-    DestroyWindow(m_handle);
+    DestroyWindow(window.m_handle);
 }
 
-void TfrmVornOpenGL::DestroyHeldBack()
+void ViewerSurface::DestroyHeldBack(TfrmVornOpenGL &window)
 {
-    DestroyNow();
+    DestroyNow(window);
 }
 
 // The rest of viewer/viewer.h is shared (viewer_entry_points.cpp).

@@ -9,10 +9,11 @@
 // painting, resizing, closing and destruction, and OpenViewer of
 // viewer/viewer.h (its other entry points are shared, in
 // ../viewer_entry_points.cpp). The menu and the commands are members
-// declared here and defined in the other files of this folder:
-//   viewer_commands.cpp - CreatePopupMenu, ShowPopupMenu, FormCommand and the
-//                         menu handlers of this front end (the others are
-//                         the shared form's);
+// declared here and defined in the other files of this folder, beside the
+// surface's functions (viewer/viewer_surface.h) that concern them:
+//   viewer_commands.cpp - CreatePopupMenu, FormCommand and the menu handlers
+//                         of this front end (the others are the shared
+//                         form's), ShowPopupMenu, SetLightsChecked, ShowText;
 //   image_output.cpp    - Copy1Click, Save1Click, Print1Click, CaptureFrame.
 // Limits: one viewer is the current one (ViewerForm); older ones stay usable
 // by the user and make their own context current only while they paint.
@@ -49,8 +50,6 @@ class TfrmVornOpenGL final : public ViewerFormCore {
     TfrmVornOpenGL &operator=(const TfrmVornOpenGL &) = delete;
 
     void ShowCentred();
-    // Makes this viewer's context current; false when it has none.
-    bool MakeContextCurrent() override;
 
     HWND Handle() const { return m_handle; }
     HDC deviceContext() const { return DeviceContext; }
@@ -92,26 +91,12 @@ class TfrmVornOpenGL final : public ViewerFormCore {
     // until the caller is done, but is closed, and nothing more is drawn.
     FrameOutcome PaintNow();
 
-  protected:
-    void ProcessPendingMessages() override;
-    bool LightsChecked() const override;
-
   private:
+    // The form's surface, written in viewer_window.cpp and viewer_commands.cpp.
+    friend struct ViewerSurface;
+
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-
-    // The surface of the shared form.
-    SavedContext SaveContext() const override;
-    void RestoreContext(const SavedContext &saved) override;
-    SurfaceSize OuterSize() const override;
-    SurfaceSize ClientSize() const override;
-    void ShowFrame() override;
-    void PostPaint() override;
-    void ShowPopupMenu(int x, int y) override;
-    void ShowText(const std::string &text) override;
-    void SetLightsChecked(bool checked) override;
-    void DestroyNow() override;
-    void DestroyHeldBack() override;
 
     // Builds PopupMenu1 and its items (viewer_commands.cpp).
     void CreatePopupMenu();
