@@ -215,11 +215,22 @@ TEST_F(FramedViewer, IsCentredAtItsOuterSize)
     // As Qt believes, once the window manager's last word has arrived.
     EXPECT_TRUE(PumpUntil([&] { return form->frameGeometry() == outer; }, 2000))
         << form->frameGeometry().x() << "," << form->frameGeometry().y();
-    // As the server has it.
-    EXPECT_EQ(manager->Geometry(form->winId()),
-              QRect(corner + QPoint(Frame.left(), Frame.top()), QSize(ClientWidth, ClientHeight)));
+    // As the server has it. Qt reports a requested geometry before the
+    // window manager, which runs in this process and is served by the same
+    // loop, has carried it out; under load that takes a few dispatches.
+    const QRect client(corner + QPoint(Frame.left(), Frame.top()),
+                       QSize(ClientWidth, ClientHeight));
+    EXPECT_TRUE(PumpUntil([&] { return manager->Geometry(form->winId()) == client; }, 2000));
+    EXPECT_EQ(manager->Geometry(form->winId()), client);
+    // And the projection, built by the resize that the window manager's
+    // answer brings.
     GLint viewport[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    PumpUntil(
+        [&] {
+            glGetIntegerv(GL_VIEWPORT, viewport);
+            return viewport[2] == OuterWidth && viewport[3] == OuterHeight;
+        },
+        2000);
     EXPECT_EQ(viewport[2], OuterWidth);
     EXPECT_EQ(viewport[3], OuterHeight);
 }
