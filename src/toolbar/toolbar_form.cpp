@@ -4,7 +4,7 @@
 
 #include "platform/event_handler.h"
 #include "toolbar/toolbar_buttons.h"
-#include "toolbar/toolbar_window_spec.h"
+#include "toolbar/toolbar_window_design.h"
 
 namespace vorn {
 

@@ -1,6 +1,6 @@
 // The viewer's context menu and its window as data, written once: each front
 // end's builder turns the rows into its own menu (a QMenu, a Win32 popup)
-// and the window spec into its own window.
+// and the window design into its own window.
 #pragma once
 
 #include <cstddef>
@@ -55,7 +55,7 @@ const MenuTable &ViewerMenu();
 MenuHandler HandlerOf(unsigned id);
 
 // The viewer's window as the user first sees it.
-struct ViewerWindowSpec {
+struct ViewerWindowDesign {
     const char *className;
     const char *caption;
     int outerWidth; // pixels, the frame included
@@ -64,6 +64,6 @@ struct ViewerWindowSpec {
     // white wherever no frame draws.
 };
 
-constexpr ViewerWindowSpec ViewerFormSpec = {"TfrmVornOpenGL", "VORN OpenGL Viewer", 648, 507};
+constexpr ViewerWindowDesign ViewerFormDesign = {"TfrmVornOpenGL", "VORN OpenGL Viewer", 648, 507};
 
 } // namespace vorn

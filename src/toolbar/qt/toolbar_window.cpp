@@ -5,7 +5,7 @@
 #include "platform/failure.h"
 #include "platform/qt/error_box.h"
 #include "platform/qt/window_event.h"
-#include "toolbar/toolbar_window_spec.h"
+#include "toolbar/toolbar_window_design.h"
 #include "vornviewer.h"
 
 #include <QCloseEvent>
@@ -25,15 +25,15 @@ namespace vorn {
 
 TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags), m_windowToken(*this)
 {
-    const ToolbarWindowSpec &spec = ToolbarWindowTable;
-    setObjectName(QString::fromUtf8(spec.objectName));
+    const ToolbarWindowDesign &design = ToolbarWindowTable;
+    setObjectName(QString::fromUtf8(design.objectName));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    QFont face(QString::fromUtf8(spec.font.family));
-    face.setPixelSize(spec.font.pixelHeight);
+    QFont face(QString::fromUtf8(design.font.family));
+    face.setPixelSize(design.font.pixelHeight);
     setFont(face);
     // No minimum size: the layout must be able to reach 41 pixels wide.
-    resize(spec.designedWidth, spec.designedHeight);
+    resize(design.designedWidth, design.designedHeight);
 
     QPushButton **fields[] = {&BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4, &BitBtn5,
                               &BitBtn6, &BitBtn7, &BitBtn8, &BitBtn9, &BitBtn10};

@@ -11,7 +11,7 @@
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_class.h"
 #include "platform/win32/window_procedure.h"
-#include "toolbar/toolbar_window_spec.h"
+#include "toolbar/toolbar_window_design.h"
 #include "vornviewer.h"
 
 namespace vorn {

@@ -53,7 +53,7 @@ TfrmVornOpenGL::TfrmVornOpenGL() : ViewerFormCore(*this), m_windowToken(*this)
 
 void TfrmVornOpenGL::FormCreate()
 {
-    setTitle(QString::fromLatin1(ViewerFormSpec.caption));
+    setTitle(QString::fromLatin1(ViewerFormDesign.caption));
     setSurfaceType(QSurface::OpenGLSurface);
     setCursor(QCursor(Qt::CrossCursor));
     resize(DesignWidth, DesignHeight);

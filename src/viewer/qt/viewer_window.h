@@ -34,8 +34,8 @@ class TfrmVornOpenGL : public QWindow, public ViewerFormCore {
     Q_OBJECT
 
   public:
-    static constexpr int DesignWidth = ViewerFormSpec.outerWidth;
-    static constexpr int DesignHeight = ViewerFormSpec.outerHeight;
+    static constexpr int DesignWidth = ViewerFormDesign.outerWidth;
+    static constexpr int DesignHeight = ViewerFormDesign.outerHeight;
 
     TfrmVornOpenGL();
     ~TfrmVornOpenGL() override;

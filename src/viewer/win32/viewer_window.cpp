@@ -50,7 +50,7 @@ bool DoubleBuffered(HDC dc, int format)
 
 const std::wstring &ClassName()
 {
-    static const std::wstring name = platform::Utf8ToWide(ViewerFormSpec.className);
+    static const std::wstring name = platform::Utf8ToWide(ViewerFormDesign.className);
     return name;
 }
 
@@ -79,7 +79,7 @@ TfrmVornOpenGL::TfrmVornOpenGL() : ViewerFormCore(*this)
     const int y = (GetSystemMetrics(SM_CYSCREEN) - DesignHeight) / 2;
     // WM_NCCREATE stores the handle; a failure after it also clears it.
     platform::CheckWin32(CreateWindowExW(0, ClassName().c_str(),
-                                         platform::Utf8ToWide(ViewerFormSpec.caption).c_str(),
+                                         platform::Utf8ToWide(ViewerFormDesign.caption).c_str(),
                                          WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, x,
                                          y, DesignWidth, DesignHeight, nullptr, nullptr,
                                          platform::LibraryModule(), this),

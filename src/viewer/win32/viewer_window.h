@@ -37,8 +37,8 @@ namespace vorn {
 
 class TfrmVornOpenGL final : public ViewerFormCore {
   public:
-    static constexpr int DesignWidth = ViewerFormSpec.outerWidth;
-    static constexpr int DesignHeight = ViewerFormSpec.outerHeight;
+    static constexpr int DesignWidth = ViewerFormDesign.outerWidth;
+    static constexpr int DesignHeight = ViewerFormDesign.outerHeight;
 
     // Creates the window (hidden) and runs FormCreate. Throws Failure when
     // the window cannot be made; no pixel format or context is not a failure.

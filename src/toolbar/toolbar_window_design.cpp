@@ -1,9 +1,9 @@
 // The report utilities toolbar's window, as designed.
-#include "toolbar/toolbar_window_spec.h"
+#include "toolbar/toolbar_window_design.h"
 
 namespace vorn {
 
-const ToolbarWindowSpec ToolbarWindowTable{
+const ToolbarWindowDesign ToolbarWindowTable{
     "TfrmAttrToolbar3", "frmAttrToolbar3", "Nalvo Report Utilites", 328, 60, {"MS Sans Serif", 11},
 };
 

@@ -10,7 +10,7 @@ struct ToolbarFontSpec {
     int pixelHeight; // character height, without internal leading
 };
 
-struct ToolbarWindowSpec {
+struct ToolbarWindowDesign {
     const char *className;  // the window class
     const char *objectName; // the form's object name
     const char *caption;    // UTF-8
@@ -22,6 +22,6 @@ struct ToolbarWindowSpec {
     ToolbarFontSpec font;
 };
 
-extern const ToolbarWindowSpec ToolbarWindowTable; // TfrmAttrToolbar3
+extern const ToolbarWindowDesign ToolbarWindowTable; // TfrmAttrToolbar3
 
 } // namespace vorn
