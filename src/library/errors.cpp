@@ -3,6 +3,7 @@
 #include "library/errors.h"
 
 #include "platform/failure_sink.h"
+#include "platform/floating_point_state.h"
 #include "vornviewer.h"
 
 #include <deque>
@@ -46,8 +47,11 @@ void ReportError(int code, const std::string &description)
             q.entries.emplace_back(code, description);
         callback = q.callback;
     }
-    if (callback != nullptr)
+    if (callback != nullptr) {
+        // The host's code runs in the host's floating-point state.
+        const platform::HostFloatingPoint floatingPoint;
         callback(code, description.c_str());
+    }
 }
 
 } // namespace vorn

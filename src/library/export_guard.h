@@ -1,10 +1,12 @@
-// The boundary every export goes through: the GUI-thread check, and the
-// catch that turns any failure into a reported error. Nothing is thrown
-// across the C interface.
+// The boundary every export goes through: the library's floating-point
+// masks for the call (the host's state back on return), the GUI-thread
+// check, and the catch that turns any failure into a reported error.
+// Nothing is thrown across the C interface.
 #pragma once
 
 #include "library/errors.h"
 #include "platform/failure.h"
+#include "platform/floating_point_state.h"
 #include "platform/message_loop.h"
 #include "vornviewer.h"
 
@@ -28,6 +30,7 @@ inline uint8_t Low8(uint32_t slot)
 template <typename Result, typename Body>
 Result GuardedExport(Result fallback, Body &&body) noexcept
 {
+    const platform::LibraryFloatingPoint floatingPoint;
     try {
         if (!platform::IsGuiThread()) {
             ReportError(VORN_WRONG_THREAD, "called from a thread other than the GUI thread");

@@ -2,11 +2,14 @@
 #include "platform/event_handler.h"
 
 #include "platform/failure_sink.h"
+#include "platform/floating_point_state.h"
 
 namespace vorn::platform {
 
 void RunEventHandler(const std::function<void()> &handler)
 {
+    // A child control's signal may come straight from the host's own loop.
+    const LibraryFloatingPoint floatingPoint;
     try {
         handler();
     } catch (...) {

@@ -3,13 +3,16 @@
 // CreateWindowExW, kept in GWLP_USERDATA from WM_NCCREATE on; each message
 // runs the form's handler inside the one catch of the window road, which
 // hands a failure to the failure sink (failure_sink.h). Nothing unwinds
-// through the system's frames.
+// through the system's frames. Each message runs with the library's
+// floating-point masks, the host's state back on return: it may come
+// straight from the host's own message loop.
 // Limits: a message that comes before WM_NCCREATE, or after the form has
 // cleared GWLP_USERDATA, goes to DefWindowProcW. A failed message returns
 // 0. System DLLs: user32.
 #pragma once
 
 #include "platform/failure_sink.h"
+#include "platform/floating_point_state.h"
 
 #include <windows.h>
 
@@ -21,6 +24,7 @@ template <class Form, class Handler>
 LRESULT RunWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                            Handler handler) noexcept
 {
+    const LibraryFloatingPoint floatingPoint;
     try {
         if (message == WM_NCCREATE) {
             const auto *create = reinterpret_cast<const CREATESTRUCTW *>(lParam);

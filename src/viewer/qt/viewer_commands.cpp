@@ -4,6 +4,7 @@
 // the error box and the window stays open.
 #include "viewer/qt/viewer_window.h"
 
+#include "platform/floating_point_state.h"
 #include "platform/qt/error_box.h"
 #include "platform/qt/printer.h"
 #include "viewer/info_text.h"
@@ -59,6 +60,9 @@ void TfrmVornOpenGL::CreatePopupMenu()
             });
         }
         connect(action, &QAction::triggered, this, [this, handler = row.handler] {
+            // The menu runs in the host's loop: the context switch after
+            // the command is library code too.
+            const platform::LibraryFloatingPoint floatingPoint;
             HandlerScope scope(*this);
             platform::RunEventHandler([&] { (this->*handler)(); });
             // A command of an older viewer made its own context current;
