@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The Pascal unit as a Free Pascal host uses it: examples/pascal_host built
+# with fpc against the build's library, run without any SetExceptionMask
+# (Free Pascal's run-time unmasks invalid operation, zero divide and
+# overflow), its picture byte for byte the C example's of the same scene.
+# Exit 77 (skipped) without fpc.
+#   pascal_host_test.sh SOURCE_DIR BUILD_DIR C_HOST_SAVED
+set -euo pipefail
+source_dir="$1"
+build_dir="$2"
+c_host_saved="$3"
+command -v fpc >/dev/null || { echo "no fpc: skipped"; exit 77; }
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+# -Sew: a warning is an error; -vw-n-h-: warnings only.
+fpc -Sew -vw-n-h- -Fu"$source_dir/pascal" -Fl"$build_dir" -FU"$scratch" -o"$scratch/pascal_host" \
+  "$source_dir/examples/pascal_host/host.pas" >"$scratch/fpc.log" 2>&1 ||
+  { cat "$scratch/fpc.log"; exit 1; }
+LD_LIBRARY_PATH="$build_dir" "$scratch/pascal_host" --save "$scratch/pascal.bmp"
+VORN_PICTURE="$scratch/c.bmp" "$c_host_saved"
+cmp "$scratch/c.bmp" "$scratch/pascal.bmp"
+echo "pascal_host_test: the Pascal host's picture is the C host's"
