@@ -15,8 +15,9 @@ install(TARGETS vornviewer EXPORT VornViewerTargets
           PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
-install(FILES ${PROJECT_SOURCE_DIR}/include/vornviewer.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-        COMPONENT dev)
+# The Pascal unit goes beside the header it declares again.
+install(FILES ${PROJECT_SOURCE_DIR}/include/vornviewer.h ${PROJECT_SOURCE_DIR}/pascal/vornviewer.pas
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
 if(WIN32)
   # The module definition the DLL was linked with: its names and ordinals,
   # for toolchains that make their own import library from it.

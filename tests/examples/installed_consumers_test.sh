@@ -17,7 +17,7 @@ prefix="$scratch/prefix"
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 libdir="$(dirname "$(find "$prefix" -name 'libvornviewer.so.1' | head -n 1)")"
-for f in "$prefix/include/vornviewer.h" "$libdir/libvornviewer.so" "$libdir/pkgconfig/vornviewer.pc" \
+for f in "$prefix/include/vornviewer.h" "$prefix/include/vornviewer.pas" "$libdir/libvornviewer.so" "$libdir/pkgconfig/vornviewer.pc" \
          "$libdir/cmake/VornViewer/VornViewerConfig.cmake" \
          "$libdir/cmake/VornViewer/VornViewerConfigVersion.cmake"; do
   [ -e "$f" ] || { echo "not installed: $f"; exit 1; }

@@ -68,7 +68,7 @@ for bits in 32 64; do
   mkdir -p "$unpacked"
   (cd "$unpacked" && unzip -q "$dist/$name.zip")
   pkg="$unpacked/$name"
-  for f in bin/VornViewer.dll lib/libVornViewer.dll.a lib/VornViewer.def include/vornviewer.h \
+  for f in bin/VornViewer.dll lib/libVornViewer.dll.a lib/VornViewer.def include/vornviewer.h include/vornviewer.pas \
            lib/cmake/VornViewer/VornViewerConfig.cmake README-windows.txt LICENSE; do
     [ -f "$pkg/$f" ] || { echo "$name.zip holds no $f"; exit 1; }
   done
