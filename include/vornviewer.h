@@ -57,6 +57,22 @@
  * its flags stay as the host left them. The 32-bit Windows DLL leaves
  * MXCSR alone, and on Linux every exception is masked (fedisableexcept).
  *
+ * Floating point in every call. A host's run-time may unmask exceptions
+ * again after the load (Free Pascal's and Delphi's start-up code unmask
+ * invalid operation, zero divide and overflow: x87 word 0x1372, MXCSR
+ * 0x1900). So every entry into the library's code runs with the library's
+ * masks: each function below, and each event, window procedure and
+ * handler of the library's windows, also when the host's own message loop
+ * dispatches it. The x87 control word is 0x133F and MXCSR's six masks are
+ * set (its rounding, flush-to-zero and denormals-are-zero bits stay the
+ * host's), on both Windows architectures and on Linux. When the call
+ * returns into the host, and while the error callback runs, the host has
+ * its own x87 control word and MXCSR back, with its own exception flags:
+ * what the library's arithmetic raised is cleared, so no masked-away
+ * exception is left pending for the host's next instruction. A host that
+ * keeps the masked state sees no change, and needs no SetExceptionMask or
+ * _control87 around its calls.
+ *
  * Windows architectures. VornViewer.dll comes for 32-bit (PE32, x86) and
  * 64-bit (PE32+, x64) hosts: a process loads only the DLL of its own
  * architecture. Both export the same names at the same ordinals. On x86
@@ -222,6 +238,20 @@ typedef struct VornFace4 {
  * does) before it opens the new one, and VornToolbarOne closes the toolbar
  * that VornCloseToolbarOne would close. There is at most one viewer and one
  * toolbar, and both stay the host's to close.
+ * Headless and windowed pictures of the same scene may differ by one colour
+ * level in a few thousand pixels: Mesa renders the
+ * offscreen buffer and the window by different paths. Compare a headless
+ * picture with a headless one.
+ * Qt's offscreen platform prints on stderr. The library makes no call that
+ * makes it print in the course of its work (its toolbar, for one, is a plain
+ * window there, as Qt's offscreen platform answers the raise of a tool window
+ * with "This plugin does not support raise()"), and it never sets the
+ * environment or installs a Qt message handler of its own, which would
+ * change the host's process. What remains is Qt's own start-up: without
+ * XDG_RUNTIME_DIR in the environment Qt prints "QStandardPaths:
+ * XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-USER'" when the
+ * application is made. A host that minds sets XDG_RUNTIME_DIR (a folder
+ * of its user's, mode 0700) or installs its own message handler.
  */
 
 /* ---- Host integration --------------------------------------------------- */
@@ -253,7 +283,19 @@ VORN_API int VORN_CALL VornGetError(const char **description);
 
 /*
  * VornErrorCallback: called with the code and a description for every
- * error as it is reported, on the thread that made the failing call.
+ * error as it is reported, on the thread that made the failing call, in
+ * the host's own floating-point state (see "Floating point in every
+ * call"). The description is UTF-8, ends with a NUL, and is valid only
+ * until the callback returns: copy it to keep it (the queue keeps its own
+ * copy for VornGetError). Which functions the callback may call in turn
+ * is stated with VornSetErrorCallback.
+ * The callback must return normally. Leaving it by a C++ or Pascal
+ * exception, longjmp or the like is not supported: the jump would pass
+ * through the library's frames and skip its return into its own
+ * floating-point state and its re-entry guard, leaving both wrong for
+ * everything after. (A Pascal exception raised there has been seen to pass
+ * through and the next calls to work: that is luck, not a promise.) Catch
+ * everything inside the callback.
  */
 typedef void(VORN_CALL *VornErrorCallback)(int code, const char *description);
 
@@ -312,7 +354,11 @@ VORN_API void VORN_CALL CloseGLViewPort(void);
  * VornSaveFrame: renders the current scene now and writes the picture to
  * path (UTF-8): exactly the BMP file the menu's Save writes (the same
  * pixels and bytes), or a lossless PNG when the name ends in ".png" (any
- * case). The file is written to a temporary file beside it and renamed over
+ * case). The PNG holds the same pixels as the BMP (the client area, see
+ * "The picture": 648 x 507 headless), as 8-bit RGB without alpha; its
+ * data is stored uncompressed, so the file is about width x height x 3
+ * bytes (986,258 bytes at 648 x 507), about as big as the BMP of a
+ * 24-bit display. The file is written to a temporary file beside it and renamed over
  * the target, so a failure leaves no half-written file and the old file as
  * it was. The frame's rendering dispatches pending events first, as every
  * paint does; a close of the viewer waiting there (the window manager's
@@ -328,6 +374,12 @@ VORN_API void VORN_CALL VornSaveFrame(const char *path);
 
 /* ---- Scene settings ----------------------------------------------------- */
 /* The setters only store; nothing is repainted or rebuilt.                  */
+/*
+ * There is no export for the light: its colour and direction are set by
+ * the user in the viewer's light editor (Setup, Light), and the menu's
+ * "Lights" item picks one of the two lighting set-ups. A host cannot set or
+ * read them, so it need not look for a function to do it.
+ */
 
 /*
  * SetViewAngle: the vertical field of view in degrees. It reaches the
@@ -505,10 +557,15 @@ VORN_API void VORN_CALL DrawPolygon(int32_t Count, uint32_t Mode, const VornPoin
  * DrawFace3, DrawFace4: one flat polygon of three or four corners, given
  * relative to the offset (X, Y, Z), with a single normal from its first
  * three corners. The translation is pushed and popped: the modelview
- * matrix is the same afterwards. The corners are passed by value; there is
- * no array to check. (On x64 the compiler passes such a structure as the
- * address of a copy the caller makes: a host writes the call the same way
- * on every architecture.)
+ * matrix is the same afterwards. The corners are passed by value, on every
+ * platform: the structure itself is the argument, and there is no array to
+ * check. How the C compiler carries it is the platform's business: on
+ * Windows x64 as the address of a copy the caller makes, on Linux x86-64
+ * and Windows x86 on the stack. A host in another language declares the
+ * parameter as a value of the structure, never as a pointer or a reference
+ * (in Pascal not const, constref or var: on Linux x86-64 a constref
+ * declaration compiles, passes an address where the corners belong, and
+ * silently draws nothing).
  */
 VORN_API void VORN_CALL DrawFace3(double X, double Y, double Z, VornFace3 Points, uint32_t Mode);
 VORN_API void VORN_CALL DrawFace4(double X, double Y, double Z, VornFace4 Points, uint32_t Mode);

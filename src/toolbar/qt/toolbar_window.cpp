@@ -3,6 +3,7 @@
 #include "toolbar/qt/toolbar_window.h"
 
 #include "platform/failure.h"
+#include "platform/qt/application.h"
 #include "platform/qt/error_box.h"
 #include "platform/qt/window_event.h"
 #include "toolbar/toolbar_window_design.h"
@@ -23,7 +24,20 @@
 
 namespace vorn {
 
-TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags), m_windowToken(*this)
+namespace {
+
+// Qt raises a tool window whenever it shows one, and its offscreen platform
+// answers each raise with a line on stderr; with no display nothing can
+// stack, so in headless mode the toolbar is a plain window.
+Qt::WindowFlags ShownFlags()
+{
+    return platform::HeadlessRequested() ? Qt::WindowFlags(Qt::Window)
+                                         : TfrmAttrToolbar3::WindowFlags;
+}
+
+} // namespace
+
+TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, ShownFlags()), m_windowToken(*this)
 {
     const ToolbarWindowDesign &design = ToolbarWindowTable;
     setObjectName(QString::fromUtf8(design.objectName));
