@@ -1,5 +1,7 @@
 """The drawing primitives and the material: points from sequences or NumPy
 arrays, counts taken from them, each call raising the errors it reports."""
+import inspect
+
 from ._host import call
 from ._points import face, integer, point_array, triple, value_array
 from .constants import FILL, GLU_FILL, GLU_OUTSIDE
@@ -77,24 +79,46 @@ def draw_face4(corners, offset=(0.0, 0.0, 0.0), mode=FILL):
     call("DrawFace4", *triple(offset, "offset"), face(corners, 4), integer(mode))
 
 
-def _quadric(
-    name,
-    sizes,
-    offset=(0.0, 0.0, 0.0),
-    angle=0.0,
-    axis=(0.0, 0.0, 1.0),
-    orientation=GLU_OUTSIDE,
-    style=GLU_FILL,
-):
-    """Calls the quadric export name: the placement, then sizes (already
-    converted, in the export's order), then orientation and draw style.
-    The rotation acts after the translation: a point p of the shape lands
-    at R * (p + offset)."""
-    placement = triple(offset, "offset") + (float(angle),) + triple(axis, "axis")
-    call(name, *placement, *sizes, integer(orientation), integer(style))
+# The keywords every quadric takes after its sizes, with their defaults.
+_PLACEMENT = {
+    "offset": (0.0, 0.0, 0.0),
+    "angle": 0.0,
+    "axis": (0.0, 0.0, 1.0),
+    "orientation": GLU_OUTSIDE,
+    "style": GLU_FILL,
+}
 
 
-# The keywords every quadric takes, after its sizes.
+def _quadric(caller, name, sizes, placement):
+    """Calls the quadric export name for the public function caller: the
+    placement, then sizes (already converted, in the export's order), then
+    orientation and draw style. The rotation acts after the translation: a
+    point p of the shape lands at R * (p + offset). A keyword that is no
+    placement is refused under caller's name, as Python refuses others."""
+    for keyword in placement:
+        if keyword not in _PLACEMENT:
+            raise TypeError(
+                "%s() got an unexpected keyword argument '%s'" % (caller.__name__, keyword)
+            )
+    given = dict(_PLACEMENT, **placement)
+    offset = triple(given["offset"], "offset")
+    placed = offset + (float(given["angle"]),) + triple(given["axis"], "axis")
+    call(name, *placed, *sizes, integer(given["orientation"]), integer(given["style"]))
+
+
+def _show_placement(function):
+    """Shows the placement keywords in function's signature in place of
+    **placement, with their defaults."""
+    signature = inspect.signature(function)
+    parameters = [p for p in signature.parameters.values() if p.kind != p.VAR_KEYWORD]
+    parameters += [
+        inspect.Parameter(keyword, inspect.Parameter.KEYWORD_ONLY, default=default)
+        for keyword, default in _PLACEMENT.items()
+    ]
+    function.__signature__ = signature.replace(parameters=parameters)
+
+
+# What the docstrings say of them.
 _PLACEMENT_KEYWORDS = """
     Keywords: offset=(x, y, z) where the shape's origin goes before the
     rotation; angle (degrees) and axis=(x, y, z) of the rotation about the
@@ -103,17 +127,18 @@ _PLACEMENT_KEYWORDS = """
 
 
 def draw_sphere(radius, slices=24, stacks=16, **placement):
-    _quadric("DrawSphere", [float(radius), integer(slices), integer(stacks)], **placement)
+    sizes = [float(radius), integer(slices), integer(stacks)]
+    _quadric(draw_sphere, "DrawSphere", sizes, placement)
 
 
 def draw_cylinder(base_radius, top_radius, height, slices=24, stacks=1, **placement):
     sizes = [float(base_radius), float(top_radius), float(height), integer(slices), integer(stacks)]
-    _quadric("DrawCylinder", sizes, **placement)
+    _quadric(draw_cylinder, "DrawCylinder", sizes, placement)
 
 
 def draw_disk(inner_radius, outer_radius, slices=24, loops=1, **placement):
     sizes = [float(inner_radius), float(outer_radius), integer(slices), integer(loops)]
-    _quadric("DrawDisk", sizes, **placement)
+    _quadric(draw_disk, "DrawDisk", sizes, placement)
 
 
 def draw_partial_disk(
@@ -121,7 +146,7 @@ def draw_partial_disk(
 ):
     sizes = [float(inner_radius), float(outer_radius), integer(slices), integer(loops)]
     sizes += [float(start_angle), float(sweep_angle)]
-    _quadric("DrawPartialDisk", sizes, **placement)
+    _quadric(draw_partial_disk, "DrawPartialDisk", sizes, placement)
 
 
 draw_sphere.__doc__ = "DrawSphere: a GLU sphere of radius around its origin." + _PLACEMENT_KEYWORDS
@@ -133,6 +158,8 @@ draw_partial_disk.__doc__ = (
     "DrawPartialDisk: a GLU partial disk, angles in degrees as GLU defines them."
     + _PLACEMENT_KEYWORDS
 )
+for _function in (draw_sphere, draw_cylinder, draw_disk, draw_partial_disk):
+    _show_placement(_function)
 
 
 def draw_material(red, green, blue):

@@ -46,8 +46,14 @@ def viewport():
 
 
 def set_view_angle(angle):
-    """SetViewAngle: the vertical field of view in degrees; it reaches the
-    picture when the projection is next rebuilt (at a resize)."""
+    """SetViewAngle: the vertical field of view in degrees. It reaches the
+    picture when the projection is next rebuilt: after a resize of the
+    viewer window or the camera editor, not after refresh_view alone. The
+    first projection is built when a new window is first laid out: on Linux
+    at the first dispatch of events after open_gl_viewport, so an angle set
+    before then (right after open_gl_viewport too) shows in the first frame;
+    on Windows inside open_gl_viewport, so an angle set after it shows after
+    the next resize."""
     call("SetViewAngle", float(angle))
 
 

@@ -18,22 +18,41 @@ ERROR_NAMES = {
     FILE_ERROR: "VORN_FILE_ERROR",
 }
 
+
+class _Named(int):
+    """An enumeration value: the number itself, shown by its name where
+    Python shows a default (help(), inspect.signature), as mode=FILL."""
+
+    def __new__(cls, value, name):
+        number = super().__new__(cls, value)
+        number._name = name
+        return number
+
+    def __repr__(self):
+        return self._name
+
+    __str__ = int.__repr__
+
+    def __reduce__(self):
+        return (int, (int(self),))
+
+
 # Display-list compile modes for set_draw_mode.
-COMPILE = 0x1300
-COMPILE_AND_EXECUTE = 0x1301
+COMPILE = _Named(0x1300, "COMPILE")
+COMPILE_AND_EXECUTE = _Named(0x1301, "COMPILE_AND_EXECUTE")
 
 # Polygon modes for the mode parameter of the polygon primitives.
-POINT = 0x1B00
-LINE = 0x1B01
-FILL = 0x1B02
+POINT = _Named(0x1B00, "POINT")
+LINE = _Named(0x1B01, "LINE")
+FILL = _Named(0x1B02, "FILL")
 
 # Quadric orientations and draw styles.
-GLU_OUTSIDE = 100020
-GLU_INSIDE = 100021
-GLU_POINT = 100010
-GLU_LINE = 100011
-GLU_FILL = 100012
-GLU_SILHOUETTE = 100013
+GLU_OUTSIDE = _Named(100020, "GLU_OUTSIDE")
+GLU_INSIDE = _Named(100021, "GLU_INSIDE")
+GLU_POINT = _Named(100010, "GLU_POINT")
+GLU_LINE = _Named(100011, "GLU_LINE")
+GLU_FILL = _Named(100012, "GLU_FILL")
+GLU_SILHOUETTE = _Named(100013, "GLU_SILHOUETTE")
 
 # The highest object id that the viewer draws.
 MAX_OBJECT_ID = 30000
