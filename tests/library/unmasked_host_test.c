@@ -8,7 +8,8 @@
  * closes. No call may trap, and after each call (and inside the callback)
  * the host's own control words are in force again: a division by zero in
  * the host still traps. A trap is caught, counted and continued with every
- * exception masked, so a fault shows as a failure, not a dead process.
+ * exception masked (support/host_float_state.h), so a fault shows as a
+ * failure, not a dead process.
  * Usage: unmasked_host_test masked|unmasked PICTURE [MASKED_PICTURE]
  *   masked: the host keeps the state it started with, and writes PICTURE.
  *   unmasked: as above with the host's masks, then PICTURE must be byte
@@ -16,11 +17,9 @@
  */
 #if !defined(_WIN32)
 #define _GNU_SOURCE
-#include <signal.h>
-#include <ucontext.h>
-#else
-#include <windows.h>
 #endif
+
+#include "support/host_float_state.h"
 
 #include <vornviewer.h>
 
@@ -28,94 +27,10 @@
 #include <stdlib.h>
 #include <string.h>
 
-static volatile int g_traps;
 static int g_failures;
 static unsigned short g_hostControl;
 static unsigned int g_hostMxcsr;
 static int g_unmasked;
-
-static unsigned short ReadControl(void)
-{
-    unsigned short word;
-    __asm__ volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
-
-static unsigned short ReadStatus(void)
-{
-    unsigned short word;
-    __asm__ volatile("fnstsw %0" : "=m"(word));
-    return word;
-}
-
-static unsigned int ReadMxcsr(void)
-{
-    unsigned int word;
-    __asm__ volatile("stmxcsr %0" : "=m"(word));
-    return word;
-}
-
-static void LoadHostState(void)
-{
-    unsigned short control = g_hostControl;
-    unsigned int mxcsr = g_hostMxcsr;
-    __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(control));
-    __asm__ volatile("ldmxcsr %0" : : "m"(mxcsr));
-}
-
-/* The trap's context gets every exception masked and no flag left set. */
-#if defined(_WIN32)
-static LONG CALLBACK CatchTrap(EXCEPTION_POINTERS *exception)
-{
-    const DWORD code = exception->ExceptionRecord->ExceptionCode;
-    CONTEXT *context = exception->ContextRecord;
-    if (!((code >= 0xC000008D && code <= 0xC0000093) || code == 0xC00002B4 || code == 0xC00002B5))
-        return EXCEPTION_CONTINUE_SEARCH;
-    ++g_traps;
-#if defined(_WIN64)
-    context->MxCsr = (context->MxCsr | 0x1F80) & ~0x3Fu;
-    context->FltSave.MxCsr = context->MxCsr;
-    context->FltSave.ControlWord |= 0x3F;
-    context->FltSave.StatusWord &= ~0x80FF;
-#else
-    context->FloatSave.ControlWord |= 0x3F;
-    context->FloatSave.StatusWord &= ~0x80FF;
-    if ((context->ContextFlags & CONTEXT_EXTENDED_REGISTERS) == CONTEXT_EXTENDED_REGISTERS) {
-        unsigned int mxcsr;
-        memcpy(&mxcsr, context->ExtendedRegisters + 24, sizeof mxcsr);
-        mxcsr = (mxcsr | 0x1F80) & ~0x3Fu;
-        memcpy(context->ExtendedRegisters + 24, &mxcsr, sizeof mxcsr);
-    }
-#endif
-    return EXCEPTION_CONTINUE_EXECUTION;
-}
-
-static void InstallTrapCatcher(void)
-{
-    AddVectoredExceptionHandler(1, CatchTrap);
-}
-#else
-static void CatchTrap(int signal, siginfo_t *info, void *data)
-{
-    ucontext_t *context = data;
-    (void)signal;
-    (void)info;
-    ++g_traps;
-    context->uc_mcontext.fpregs->mxcsr = (context->uc_mcontext.fpregs->mxcsr | 0x1F80) & ~0x3Fu;
-    context->uc_mcontext.fpregs->cwd |= 0x3F;
-    context->uc_mcontext.fpregs->swd &= ~0x80FF;
-}
-
-static void InstallTrapCatcher(void)
-{
-    struct sigaction action;
-    memset(&action, 0, sizeof action);
-    action.sa_sigaction = CatchTrap;
-    action.sa_flags = SA_SIGINFO;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGFPE, &action, NULL);
-}
-#endif
 
 static void Fail(const char *where, const char *what, unsigned int value)
 {
@@ -127,25 +42,22 @@ static void Fail(const char *where, const char *what, unsigned int value)
  * division by zero traps when it unmasked that. */
 static void Check(const char *where)
 {
-    volatile double zero = 0.0;
-    volatile double quotient;
-    const int trapsInside = g_traps;
+    const int trapsInside = g_hostTraps;
     if (trapsInside != 0)
         Fail(where, "a floating-point trap in the library", (unsigned int)trapsInside);
     /* Bit 6 of the x87 word is reserved and may read back either way. */
-    if ((ReadControl() & ~0x40) != (g_hostControl & ~0x40))
-        Fail(where, "x87 control word not the host's", ReadControl());
-    if ((ReadStatus() & 0x7F) != 0)
-        Fail(where, "x87 exception flags left set", ReadStatus());
+    if ((ReadX87Control() & ~0x40) != (g_hostControl & ~0x40))
+        Fail(where, "x87 control word not the host's", ReadX87Control());
+    if ((ReadX87Status() & 0x7F) != 0)
+        Fail(where, "x87 exception flags left set", ReadX87Status());
     if (ReadMxcsr() != g_hostMxcsr)
         Fail(where, "MXCSR not the host's", ReadMxcsr());
-    g_traps = 0;
-    quotient = 1.0 / zero;
-    (void)quotient;
-    if (g_traps != (g_unmasked ? 1 : 0))
-        Fail(where, "the host's 1.0 / 0.0 trapped this often", (unsigned int)g_traps);
-    g_traps = 0;
-    LoadHostState();
+    g_hostTraps = 0;
+    const int traps = HostDivisionTraps();
+    if (traps != (g_unmasked ? 1 : 0))
+        Fail(where, "the host's 1.0 / 0.0 trapped this often", (unsigned int)traps);
+    g_hostTraps = 0;
+    LoadFloatState(g_hostControl, g_hostMxcsr);
 }
 
 static void VORN_CALL OnError(int code, const char *description)
@@ -207,14 +119,14 @@ int main(int argc, char **argv)
     if (argc < 3 || (strcmp(argv[1], "masked") != 0 && strcmp(argv[1], "unmasked") != 0))
         return 2;
     g_unmasked = strcmp(argv[1], "unmasked") == 0;
-    InstallTrapCatcher();
-    g_hostControl = ReadControl();
+    InstallFloatTrapCatcher();
+    g_hostControl = ReadX87Control();
     g_hostMxcsr = ReadMxcsr() & ~0x3Fu;
     if (g_unmasked) {
-        g_hostControl = 0x1372;
-        g_hostMxcsr = 0x1900;
+        g_hostControl = HOST_X87_CONTROL;
+        g_hostMxcsr = HOST_MXCSR;
     }
-    LoadHostState();
+    LoadFloatState(g_hostControl, g_hostMxcsr);
     Check("start");
 
     VornSetErrorCallback(OnError);
