@@ -41,3 +41,6 @@ add_test(NAME viewer_print_queue_win32_test
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/print_queue_win32.sh ${PROJECT_SOURCE_DIR}
           $<TARGET_FILE:viewer_print_queue_win32_test> ${CMAKE_CURRENT_BINARY_DIR}/print-queue-run)
 set_tests_properties(viewer_print_queue_win32_test PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+# A host that unmasked floating-point exceptions, its own loop dispatching.
+vorn_win32_test(unmasked_host_input_win32_test SOURCES unmasked_host_input_win32_test.cpp
+  LIBS vorn_win32_viewer_host GTest::gtest_main REAL_INPUT)
