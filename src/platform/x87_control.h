@@ -2,8 +2,7 @@
 // six floating-point exceptions masked, 64-bit significand, round to
 // nearest, so a division by zero yields an infinity and 0/0 a NaN. Also the
 // few x87 instructions the library's floating-point borders need
-// (floating_point_state.h); x86 only, the rest of the functions do nothing
-// elsewhere.
+// (floating_point_state.h). Off x86 these functions do nothing.
 #pragma once
 
 #include <cstdint>
