@@ -1,7 +1,8 @@
 // The PNG encoder of Save, VornSaveFrame and the benchmarks' own yardstick:
 // for each picture the file's size and the milliseconds per picture written
 // in memory, beside zlib's compress2 at levels 1 and 6 over the same
-// unfiltered scan lines (what a plain deflate of the picture costs).
+// unfiltered scan lines (what a plain deflate of the picture costs) and
+// Qt's own PNG writer, which writes the image/png that Copy offers.
 //   png_bench [PICTURE_FILE] [ROUNDS]
 // PICTURE_FILE is any picture Qt reads, for example the demo's picture from
 // VORNVIEWER_HEADLESS=1 build/vornview --save demo.bmp; without it only the
@@ -9,6 +10,7 @@
 #include "median.h"
 #include "platform/png_encoder.h"
 
+#include <QBuffer>
 #include <QImage>
 
 #include <zlib.h>
@@ -122,6 +124,13 @@ int main(int argc, char **argv)
         const std::vector<uint8_t> raw = Unfiltered(p);
         Measure("zlib level 1, filter 0", rounds, [&] { return Compressed(raw, 1); });
         Measure("zlib level 6, filter 0", rounds, [&] { return Compressed(raw, 6); });
+        const QImage image(p.rgb.data(), p.width, p.height, p.width * 3, QImage::Format_RGB888);
+        Measure("Qt's PNG writer (Copy)", rounds, [&] {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return static_cast<std::size_t>(buffer.size());
+        });
     }
     return 0;
 }

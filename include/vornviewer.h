@@ -311,10 +311,14 @@ VORN_API void VORN_CALL CloseGLViewPort(void);
 /*
  * VornSaveFrame: renders the current scene now and writes the picture to
  * path (UTF-8): exactly the BMP file the menu's Save writes (the same
- * pixels and bytes), or a lossless PNG when the name ends in ".png" (any
- * case). The file is written to a temporary file beside it and renamed over
- * the target, so a failure leaves no half-written file and the old file as
- * it was. The frame's rendering dispatches pending events first, as every
+ * pixels and bytes), or a lossless, deflate-compressed PNG when the name
+ * ends in ".png" (any case). The file is written to a temporary file beside
+ * it and renamed over the target, so a failure leaves no half-written file
+ * and the old file as it was; a replaced file keeps its permissions (on
+ * Windows its access list and attributes), never set-id bits. A symbolic
+ * link is saved through to the file it names, except one in a sticky
+ * folder anyone may write to (such as /tmp) that belongs neither to the
+ * user nor to the folder's owner: that save fails with VORN_FILE_ERROR. The frame's rendering dispatches pending events first, as every
  * paint does; a close of the viewer waiting there (the window manager's
  * close box) can destroy it, and the save then writes nothing and reports
  * VORN_NOTHING_OPEN. Errors: VORN_NOTHING_OPEN (no viewer, or it was
