@@ -7,8 +7,8 @@
 // repeats stay matches for deflate, and the files came out smaller and were
 // written faster than with the Sub, Up or Average filters. Level 4 is the
 // highest level that still writes a viewer-sized picture faster than plain
-// stored blocks did (level 6 takes about half as long again for some 15
-// per cent less); bench/png_bench measures both.
+// stored blocks did (level 6 takes two thirds as long again to make the
+// demo's picture 18 per cent smaller); bench/png_bench measures them.
 #include "platform/png_encoder.h"
 
 #include <zlib.h>

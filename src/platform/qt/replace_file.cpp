@@ -63,6 +63,25 @@ std::vector<std::string> NamesOf(const std::string &path)
     return names;
 }
 
+// What the link at link says. Its size from lstat is only a hint (some
+// file systems give 0), so a text that fills the buffer is read again into
+// a larger one.
+std::string LinkText(const std::string &path, const std::string &link, const struct stat &status)
+{
+    std::string text(std::max<std::size_t>(static_cast<std::size_t>(status.st_size) + 1, 256),
+                     '\0');
+    for (;;) {
+        const ssize_t length = readlink(link.c_str(), text.data(), text.size());
+        if (length < 0)
+            ThrowFileError("Cannot create file", path, errno);
+        if (static_cast<std::size_t>(length) < text.size()) {
+            text.resize(static_cast<std::size_t>(length));
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+
 // path with every symbolic link on it replaced by what it names, each link
 // checked by RequireLinkMayBeFollowed first, as realpath() would resolve it
 // otherwise. From the first name that cannot be looked at (not there, no
@@ -105,11 +124,7 @@ std::string ResolvedPath(const std::string &path)
         RequireLinkMayBeFollowed(path, resolved.empty() ? "/" : resolved, candidate, status);
         if (++links > 40)
             ThrowFileError("Cannot create file", path, ELOOP);
-        std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
-        const ssize_t length = readlink(candidate.c_str(), target.data(), target.size());
-        if (length < 0)
-            ThrowFileError("Cannot create file", path, errno);
-        target.resize(static_cast<std::size_t>(length));
+        const std::string target = LinkText(path, candidate, status);
         if (!target.empty() && target[0] == '/')
             resolved.clear();
         const std::vector<std::string> names = NamesOf(target);
