@@ -353,14 +353,18 @@ VORN_API void VORN_CALL CloseGLViewPort(void);
 /*
  * VornSaveFrame: renders the current scene now and writes the picture to
  * path (UTF-8): exactly the BMP file the menu's Save writes (the same
- * pixels and bytes), or a lossless PNG when the name ends in ".png" (any
- * case). The PNG holds the same pixels as the BMP (the client area, see
- * "The picture": 648 x 507 headless), as 8-bit RGB without alpha; its
- * data is stored uncompressed, so the file is about width x height x 3
- * bytes (986,258 bytes at 648 x 507), about as big as the BMP of a
- * 24-bit display. The file is written to a temporary file beside it and renamed over
- * the target, so a failure leaves no half-written file and the old file as
- * it was. The frame's rendering dispatches pending events first, as every
+ * pixels and bytes), or a lossless, deflate-compressed PNG when the name
+ * ends in ".png" (any case). The PNG holds the same pixels as the BMP (the
+ * client area, see "The picture": 648 x 507 headless), as 8-bit RGB without
+ * alpha, deflated by zlib (the demo's picture at 648 x 507 is about 61 KB,
+ * a plain background about 2 KB). The file is written to a temporary file beside
+ * it and renamed over the target, so a failure leaves no half-written file
+ * and the old file as it was; a replaced file keeps its permissions (on
+ * Windows its access list and attributes), never set-id bits. A symbolic
+ * link is saved through to the file it names, except one in a sticky
+ * folder anyone may write to (such as /tmp) that belongs neither to the
+ * user nor to the folder's owner: that save fails with VORN_FILE_ERROR.
+ * The frame's rendering dispatches pending events first, as every
  * paint does; a close of the viewer waiting there (the window manager's
  * close box) can destroy it, and the save then writes nothing and reports
  * VORN_NOTHING_OPEN. Errors: VORN_NOTHING_OPEN (no viewer, or it was

@@ -77,10 +77,15 @@ void CopyTextToClipboard(HWND owner, const std::wstring &text)
 {
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     GlobalMemory block(GlobalAlloc(GMEM_MOVEABLE, bytes));
-    if (block != nullptr) {
-        std::memcpy(GlobalLock(block.get()), text.c_str(), bytes);
-        GlobalUnlock(block.get());
-    }
+    if (block == nullptr)
+        ThrowClipboardError("Cannot copy to the clipboard");
+    // A movable block has no address until it is locked, and the lock can
+    // fail (a discarded block, no memory): nothing is copied then.
+    void *locked = GlobalLock(block.get());
+    if (locked == nullptr)
+        ThrowClipboardError("Cannot copy to the clipboard");
+    std::memcpy(locked, text.c_str(), bytes);
+    GlobalUnlock(block.get());
     OpenedClipboard clipboard(owner);
     clipboard.Offer(CF_UNICODETEXT, std::move(block));
 }

@@ -101,6 +101,31 @@ HANDLE CreateTemporaryFile(const std::wstring &folder, std::wstring &name)
     ThrowFileError("Cannot create file", path, error);
 }
 
+// The attributes of a replaced file that the new one takes on.
+constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                 FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// Puts temporary in the place of the existing file target as Windows' own
+// replacement does, so that the file keeps its access list, owner,
+// attributes and creation time: a plain rename would leave it with those
+// of a new file, which inherits the folder's. True when done; false, with
+// temporary still there, where only the rename can finish: the target is
+// gone meanwhile, or the system has taken the old file away but could not
+// move the new one in (its two failures that leave temporary under its
+// own name). Any other refusal leaves the target as it was and throws.
+bool ReplaceExisting(const std::wstring &target, const std::wstring &temporary,
+                     const std::wstring &path)
+{
+    if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr))
+        return true;
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
+        error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)
+        return false;
+    DeleteFileW(temporary.c_str());
+    ThrowFileError("Cannot create file", path, error);
+}
+
 } // namespace
 
 void WriteFileReplacing(const std::wstring &path, const std::vector<uint8_t> &bytes)
@@ -139,6 +164,14 @@ void WriteFileReplacing(const std::wstring &path, const std::vector<uint8_t> &by
         fail("Cannot write file");
     CloseHandle(file);
 
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        // Windows' replacement carries these over itself; Wine's does not,
+        // so they are set first. The contents matter more than these: a
+        // refusal here does not stop the save.
+        SetFileAttributesW(temporary.c_str(), attributes & KeptAttributes);
+        if (ReplaceExisting(target, temporary, path))
+            return;
+    }
     if (!MoveFileExW(temporary.c_str(), target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = GetLastError();

@@ -2,11 +2,11 @@
 // all: the bytes go to a temporary file in the same folder, which is then
 // renamed over the target.
 //
-// Implements: CreateFileW(CREATE_NEW) / WriteFile / FlushFileBuffers and
-// MoveFileExW(MOVEFILE_REPLACE_EXISTING), with a path of any length (one
-// past MAX_PATH goes in the \\?\ form). Limits: the target's folder
-// must allow creating a file; the replaced file's attributes and
-// permissions are those of the new file. Needs kernel32.
+// Implements: CreateFileW(CREATE_NEW) / WriteFile / FlushFileBuffers, then
+// ReplaceFileW over an existing file (which keeps its access list, owner,
+// attributes and creation time) or MoveFileExW for a new one, with a path
+// of any length (one past MAX_PATH goes in the \\?\ form). Limits: the
+// target's folder must allow creating a file. Needs kernel32.
 #pragma once
 
 #include <cstdint>

@@ -12,7 +12,7 @@ vorn_win32_test(text_boxes_win32_test SOURCES text_boxes_win32_test.cpp
   LIBS vorn_win32_viewer_host opengl32 GTest::gtest_main REAL_INPUT)
 vorn_win32_test(viewer_save_win32_test SOURCES viewer_save_win32_test.cpp
   ${PROJECT_SOURCE_DIR}/src/platform/png_encoder.cpp
-  LIBS vorn_win32_viewer_host GTest::gtest_main REAL_INPUT X64)
+  LIBS vorn_win32_viewer_host ZLIB::ZLIB GTest::gtest_main REAL_INPUT X64)
 target_include_directories(viewer_save_win32_test PRIVATE ${PROJECT_SOURCE_DIR}/src)
 # Copy, read back by a second program.
 add_executable(clipboard_dib_reader clipboard_dib_reader.cpp)
