@@ -12,9 +12,18 @@ cd "$dir"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q >/dev/null
 
-echo "== lintian"
+echo "== lintian -EvIL +pedantic"
 apt-get install -y -q lintian >/dev/null
-lintian --fail-on error --display-info ./libvornviewer1_*.deb ./libvornviewer-dev_*.deb
+lintian -EvIL +pedantic --fail-on error ./libvornviewer1_*.deb ./libvornviewer-dev_*.deb 2>&1 |
+  { grep -v -e '^N: ' -e 'running with root privileges' || true; } | tee lintian.out
+# Every tag it reports is one that lintian-kept.txt keeps, with its reason.
+unkept="$(sed -n 's/^[EWIPXC]: \([^:]*\): \([^ ]*\).*/\1: \2/p' lintian.out | sort -u |
+  grep -vxF -f <(grep -v -e '^#' -e '^$' lintian-kept.txt) || true)"
+if [ -n "$unkept" ]; then
+  echo "lintian reports what lintian-kept.txt does not keep:"
+  echo "$unkept"
+  exit 1
+fi
 
 echo "== apt-get install ./libvornviewer1_*.deb ./libvornviewer-dev_*.deb"
 apt-get install -y -q ./libvornviewer1_*.deb ./libvornviewer-dev_*.deb >/dev/null
