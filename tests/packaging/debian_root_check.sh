@@ -44,6 +44,8 @@ echo "== dpkg -r libvornviewer-dev libvornviewer1"
 dpkg -r libvornviewer-dev libvornviewer1 >/dev/null
 left=0
 while read -r path; do
+  # The root folder, which dpkg-deb lists as "/." in every package.
+  [ "$path" = "/." ] && continue
   [ -e "$path" ] || [ -L "$path" ] || continue
   # A folder another package still owns (/usr/include, ...) stays.
   if [ -d "$path" ] && [ ! -L "$path" ] && dpkg -S "$path" >/dev/null 2>&1; then
