@@ -9,7 +9,8 @@
 #
 # Windows: the stack protector too, its guard and __stack_chk_fail from
 # libssp linked statically like the rest of the run time, so the DLL still
-# imports only system DLLs. The x86 DLL is marked NO_SEH: it registers no
+# imports only system DLLs (ADVAPI32 among them now: libssp draws the guard
+# from CryptGenRandom). The x86 DLL is marked NO_SEH: it registers no
 # structured exception handler (C++ exceptions unwind by DWARF tables on
 # i686 mingw-w64, and nothing in it writes the handler chain at fs:[0]),
 # and GNU ld cannot write a SafeSEH table; the mark tells the loader that

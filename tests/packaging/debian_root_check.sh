@@ -28,6 +28,23 @@ fi
 echo "== apt-get install ./libvornviewer1_*.deb ./libvornviewer-dev_*.deb"
 apt-get install -y -q ./libvornviewer1_*.deb ./libvornviewer-dev_*.deb >/dev/null
 dpkg -L libvornviewer1 libvornviewer-dev | sort -u >installed.list
+# Each package is Multi-Arch: same, refreshes the loader's cache by its
+# trigger alone, and states the size its files take as dpkg counts it: each
+# file (or link) in whole KiB, anything else one KiB.
+for package in libvornviewer1 libvornviewer-dev; do
+  stated="$(dpkg-query -W -f='${Installed-Size} ${Multi-Arch}' "$package")"
+  counted="$(dpkg -L "$package" | while read -r path; do
+    if [ -L "$path" ] || [ -f "$path" ]; then stat -c '%s' "$path"; else echo dir; fi
+  done | awk '$1 == "dir" { total += 1; next } { total += int(($1 + 1023) / 1024) } END { print total }')"
+  [ "$stated" = "$counted same" ] ||
+    { echo "$package: Installed-Size and Multi-Arch are \"$stated\", its files take $counted KiB"; exit 1; }
+  for script in postinst postrm; do
+    if [ -e "/var/lib/dpkg/info/$package:amd64.$script" ] || [ -e "/var/lib/dpkg/info/$package.$script" ]; then
+      echo "$package has a $script script (the ldconfig trigger is all it needs)"
+      exit 1
+    fi
+  done
+done
 # The tools a host author has; none of them brings the library's own
 # run-time dependencies, which the packages must have pulled in.
 apt-get install -y -q --no-install-recommends gcc g++ cmake make pkg-config xvfb xauth \
