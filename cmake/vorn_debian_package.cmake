@@ -53,10 +53,10 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libvornviewer1)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
-# The shlibs file and the ldconfig trigger as debhelper writes them. CPack
-# adds postinst and postrm scripts that call ldconfig as well, for any
-# library under /usr/lib; scripts/package takes them out again, so the
-# loader's cache is refreshed once, by the trigger.
+# The shlibs file and the ldconfig trigger as debhelper writes them (CPack's
+# own postinst and postrm call ldconfig as well, for any library under
+# /usr/lib: scripts/package takes them out, so the trigger alone refreshes
+# the loader's cache, once).
 set(control_extra ${PROJECT_BINARY_DIR}/debian/libvornviewer1-control)
 file(MAKE_DIRECTORY ${control_extra})
 file(WRITE ${control_extra}/shlibs "libvornviewer 1 libvornviewer1 (>= ${PROJECT_VERSION})\n")
