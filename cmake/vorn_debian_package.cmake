@@ -4,8 +4,11 @@
 #   libvornviewer-dev  the header, the .so link, the CMake package, the .pc
 # laid out as Debian's own tools lay a library out: under /usr with the
 # multiarch library folder, stripped, with the dependencies dpkg-shlibdeps
-# finds, a shlibs file and the ldconfig trigger, and each package's
-# copyright and changelog.Debian.gz in /usr/share/doc.
+# finds, a symbols and a shlibs file and the ldconfig trigger, and each
+# package's copyright and changelog.Debian.gz in /usr/share/doc.
+# scripts/package then finishes each .deb as debhelper would (what CPack
+# cannot write: Multi-Arch, a true Installed-Size, no ldconfig calls of its
+# own, Debian's strip).
 if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
   message(FATAL_ERROR "the Debian packages install under /usr: configure with -DCMAKE_INSTALL_PREFIX=/usr")
 endif()
@@ -51,12 +54,50 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libvornviewer1)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
 # The shlibs file and the ldconfig trigger as debhelper writes them (CPack's
-# own would call ldconfig from postinst and postrm instead of the trigger).
+# own postinst and postrm call ldconfig as well, for any library under
+# /usr/lib: scripts/package takes them out, so the trigger alone refreshes
+# the loader's cache, once).
 set(control_extra ${PROJECT_BINARY_DIR}/debian/libvornviewer1-control)
 file(MAKE_DIRECTORY ${control_extra})
 file(WRITE ${control_extra}/shlibs "libvornviewer 1 libvornviewer1 (>= ${PROJECT_VERSION})\n")
 file(WRITE ${control_extra}/triggers "activate-noawait ldconfig\n")
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${control_extra}/shlibs ${control_extra}/triggers)
+# The symbols file: every export with its symbol version and the first
+# release that had it, read from the version script the library is linked
+# with. A node VORNVIEWER_X.Y came with release X.Y.0; the version nodes
+# themselves are symbols of the library too.
+set(exports_map ${PROJECT_SOURCE_DIR}/src/library/exports.map)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${exports_map})
+file(READ ${exports_map} map_text)
+string(REGEX REPLACE "/\\*[^*]*\\*/" "" map_text "${map_text}")
+# The script's semicolons would split CMake's lists.
+string(REPLACE ";" " " map_text "${map_text}")
+string(REGEX MATCHALL "[A-Za-z0-9_.]+[ \t\r\n]*{[^}]*}" nodes "${map_text}")
+set(symbol_lines "")
+foreach(node IN LISTS nodes)
+  string(REGEX MATCH "^[A-Za-z0-9_.]+" node_name "${node}")
+  string(REGEX REPLACE "^VORNVIEWER_" "" release "${node_name}")
+  if(NOT release MATCHES "^[0-9]+(\\.[0-9]+)?$")
+    message(FATAL_ERROR "${exports_map}: the version node ${node_name} names no release")
+  endif()
+  if(NOT release MATCHES "\\.")
+    string(APPEND release ".0")
+  endif()
+  string(APPEND release ".0")
+  string(REGEX REPLACE "^[^{]*{" "" body "${node}")
+  string(REGEX REPLACE "local:[^}]*" "" body "${body}")
+  string(REPLACE "global:" "" body "${body}")
+  string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" names "${body}")
+  list(APPEND symbol_lines " ${node_name}@${node_name} ${release}")
+  foreach(name IN LISTS names)
+    list(APPEND symbol_lines " ${name}@${node_name} ${release}")
+  endforeach()
+endforeach()
+list(SORT symbol_lines)
+list(JOIN symbol_lines "\n" symbol_lines)
+file(WRITE ${control_extra}/symbols
+     "libvornviewer.so.1 libvornviewer1 #MINVER#\n* Build-Depends-Package: libvornviewer-dev\n${symbol_lines}\n")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${control_extra}/shlibs ${control_extra}/symbols
+                                               ${control_extra}/triggers)
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
     "3D viewer window on OpenGL 1.1 and GLU for any host program
 VornViewer gives a host program (C, C++, Python, ...) a viewer window

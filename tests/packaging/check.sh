@@ -37,8 +37,30 @@ echo "==== the Debian packages, in a fresh Debian 12 root"
 cache="${FRESH_CACHE:-/var/tmp/fresh-debian}"
 if [ ! -f "$cache/root.tar" ]; then
   fresh="$root/../shared/tools/fresh-debian-ci"
-  [ -x "$fresh" ] || [ -f "$fresh" ] || { echo "check.sh: no $cache/root.tar and no $fresh to make it" >&2; exit 1; }
-  FRESH_CACHE="$cache" bash "$fresh" "$root" -- true
+  if [ -f "$fresh" ]; then
+    FRESH_CACHE="$cache" bash "$fresh" "$root" -- true
+  else
+    # No tool beside the tree (a fresh clone, or inside such a root itself):
+    # the same minimal root, from the archive and sources this machine's apt
+    # uses.
+    echo "check.sh: making a minimal Debian 12 root in $cache (once)"
+    command -v debootstrap >/dev/null ||
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap >/dev/null
+    mirror="$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
+      awk '/^URIs:/ && $2 ~ /\/debian\/?$/ { print $2; exit }' || true)"
+    [ -n "$mirror" ] || mirror="$(awk '/^deb / && $2 ~ /\/debian\/?$/ { print $2; exit }' /etc/apt/sources.list 2>/dev/null || true)"
+    [ -n "$mirror" ] || { echo "check.sh: no Debian archive in this machine's apt sources" >&2; exit 1; }
+    mkdir -p "$cache"
+    rm -rf "$cache/build"
+    debootstrap --variant=minbase bookworm "$cache/build" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
+      { echo "check.sh: debootstrap failed, see $cache/debootstrap.log" >&2; exit 1; }
+    if ls /etc/apt/sources.list.d/*.sources >/dev/null 2>&1; then
+      rm -f "$cache/build/etc/apt/sources.list"
+      cp /etc/apt/sources.list.d/*.sources "$cache/build/etc/apt/sources.list.d/"
+    fi
+    tar -C "$cache/build" -cf "$cache/root.tar.part" . && mv "$cache/root.tar.part" "$cache/root.tar"
+    rm -rf "$cache/build"
+  fi
 fi
 chroot_dir="$scratch/root"
 mkdir -p "$chroot_dir"
@@ -51,7 +73,8 @@ mount --bind /dev/pts "$chroot_dir/dev/pts" && mounted+=("$chroot_dir/dev/pts")
 mount -t tmpfs -o size=1g tmpfs "$chroot_dir/dev/shm" && mounted+=("$chroot_dir/dev/shm")
 check_dir="$chroot_dir/check"
 mkdir -p "$check_dir/examples" "$check_dir/scripts"
-cp "$dist"/*.deb "$here/debian_root_check.sh" "$here/debian_root_hosts.sh" "$here/close_viewer.c" "$check_dir/"
+cp "$dist"/*.deb "$here/debian_root_check.sh" "$here/debian_root_hosts.sh" "$here/close_viewer.c" \
+  "$here/lintian-kept.txt" "$check_dir/"
 cp "$root/scripts/with-xvfb" "$root/scripts/require.sh" "$check_dir/scripts/"
 cp -r "$root/examples/c_host" "$root/examples/cpp_host" "$check_dir/examples/"
 chroot "$chroot_dir" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
