@@ -121,10 +121,15 @@ void PrintBitmapStretched(QPainter &painter, int x, int y, int width, int height
 QImage TfrmVornOpenGL::CaptureFrame()
 {
     SceneSettings.ViewerWindowHandle = this;
-    QImage picture(width(), height(), QImage::Format_RGB888);
+    // The picture has the client area's logical size on every screen, so a
+    // host's files and reports do not change with its user's scaling; it is
+    // read at the device's resolution and scaled down to that.
+    const QSize logical = size();
+    const SurfaceSize device = ViewerSurface::ClientSize(*this);
+    QImage picture(device.width, device.height, QImage::Format_RGB888);
     picture.fill(Qt::white); // the window's colour: all there is without a context
     if (picture.isNull() || !MakeContextCurrent())
-        return picture;
+        return picture.scaled(logical);
 
     // The same frame a paint draws, read back before the swap: the back
     // buffer then surely holds it. The viewport is the outer size with its
@@ -146,7 +151,10 @@ QImage TfrmVornOpenGL::CaptureFrame()
     }
     if (isExposed())
         SwapFrame();
-    return std::move(picture).mirrored(); // GL's rows start at the bottom
+    picture = std::move(picture).mirrored(); // GL's rows start at the bottom
+    if (picture.size() == logical)
+        return picture;
+    return picture.scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void TfrmVornOpenGL::Copy1Click()

@@ -57,6 +57,7 @@ void TfrmVornOpenGL::FormCreate()
     setSurfaceType(QSurface::OpenGLSurface);
     setCursor(QCursor(Qt::CrossCursor));
     resize(DesignWidth, DesignHeight);
+    m_currentStaysBound = QGuiApplication::platformName() == QLatin1String("xcb");
 
     CreatePopupMenu();
     SetupPixelFormat();
@@ -169,7 +170,10 @@ bool ViewerSurface::MakeContextCurrent(TfrmVornOpenGL &window)
         return window.m_headlessContext->isCurrent() || window.m_headlessContext->makeCurrent();
     if (window.RenderContext == nullptr)
         return false;
-    if (QOpenGLContext::currentContext() == window.RenderContext)
+    // On xcb a context current on the window stays bound to it. On Wayland
+    // makeCurrent is also where Qt binds the surface its window decorations
+    // draw into; a decorated window that skipped it would swap into nothing.
+    if (window.m_currentStaysBound && QOpenGLContext::currentContext() == window.RenderContext)
         return true;
     return window.RenderContext->makeCurrent(&window);
 }
@@ -192,6 +196,15 @@ SurfaceSize ViewerSurface::OuterSize(const TfrmVornOpenGL &window)
 {
     const QRect outer = window.frameGeometry();
     return {outer.width(), outer.height()};
+}
+
+SurfaceSize ViewerSurface::ViewportSize(const TfrmVornOpenGL &window)
+{
+    // Rounded as Qt rounds the native window's size, so that on a scaled
+    // screen the viewport ends where the client area does.
+    const QRect outer = window.frameGeometry();
+    const qreal ratio = window.devicePixelRatio();
+    return {qRound(outer.width() * ratio), qRound(outer.height() * ratio)};
 }
 
 SurfaceSize ViewerSurface::ClientSize(const TfrmVornOpenGL &window)
