@@ -49,35 +49,14 @@ class TfrmVornOpenGL final : public ViewerFormCore {
     bool *m_destroyed;
 };
 
-bool ViewerSurface::MakeContextCurrent(TfrmVornOpenGL &)
-{
-    return false;
-}
-SavedContext ViewerSurface::SaveContext(const TfrmVornOpenGL &)
-{
-    return {};
-}
+bool ViewerSurface::MakeContextCurrent(TfrmVornOpenGL &) { return false; }
+SavedContext ViewerSurface::SaveContext(const TfrmVornOpenGL &) { return {}; }
 void ViewerSurface::RestoreContext(TfrmVornOpenGL &, const SavedContext &) {}
-SurfaceSize ViewerSurface::OuterSize(const TfrmVornOpenGL &)
-{
-    return {648, 507};
-}
-SurfaceSize ViewerSurface::ViewportSize(const TfrmVornOpenGL &)
-{
-    return {648, 507};
-}
-SurfaceSize ViewerSurface::ClientSize(const TfrmVornOpenGL &)
-{
-    return {640, 480};
-}
-void ViewerSurface::ShowFrame(TfrmVornOpenGL &window)
-{
-    window.calls.push_back("ShowFrame");
-}
-void ViewerSurface::PostPaint(TfrmVornOpenGL &window)
-{
-    ++window.paintsPosted;
-}
+SurfaceSize ViewerSurface::OuterSize(const TfrmVornOpenGL &) { return {648, 507}; }
+SurfaceSize ViewerSurface::ViewportSize(const TfrmVornOpenGL &) { return {648, 507}; }
+SurfaceSize ViewerSurface::ClientSize(const TfrmVornOpenGL &) { return {640, 480}; }
+void ViewerSurface::ShowFrame(TfrmVornOpenGL &window) { window.calls.push_back("ShowFrame"); }
+void ViewerSurface::PostPaint(TfrmVornOpenGL &window) { ++window.paintsPosted; }
 void ViewerSurface::ProcessPendingMessages(TfrmVornOpenGL &) {}
 void ViewerSurface::ShowPopupMenu(TfrmVornOpenGL &window, int x, int y)
 {
@@ -87,22 +66,13 @@ void ViewerSurface::ShowText(TfrmVornOpenGL &window, const std::string &text)
 {
     window.texts.push_back(text);
 }
-bool ViewerSurface::LightsChecked(const TfrmVornOpenGL &window)
-{
-    return window.lights;
-}
+bool ViewerSurface::LightsChecked(const TfrmVornOpenGL &window) { return window.lights; }
 void ViewerSurface::SetLightsChecked(TfrmVornOpenGL &window, bool checked)
 {
     window.lights = checked;
 }
-void ViewerSurface::DestroyNow(TfrmVornOpenGL &window)
-{
-    window.Destroy("DestroyNow");
-}
-void ViewerSurface::DestroyHeldBack(TfrmVornOpenGL &window)
-{
-    window.Destroy("DestroyHeldBack");
-}
+void ViewerSurface::DestroyNow(TfrmVornOpenGL &window) { window.Destroy("DestroyNow"); }
+void ViewerSurface::DestroyHeldBack(TfrmVornOpenGL &window) { window.Destroy("DestroyHeldBack"); }
 
 } // namespace vorn
 
