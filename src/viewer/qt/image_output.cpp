@@ -125,11 +125,13 @@ QImage TfrmVornOpenGL::CaptureFrame()
     // host's files and reports do not change with its user's scaling; it is
     // read at the device's resolution and scaled down to that.
     const QSize logical = size();
-    const SurfaceSize device = ViewerSurface::ClientSize(*this);
-    QImage picture(device.width, device.height, QImage::Format_RGB888);
+    QImage picture(logical, QImage::Format_RGB888);
     picture.fill(Qt::white); // the window's colour: all there is without a context
     if (picture.isNull() || !MakeContextCurrent())
-        return picture.scaled(logical);
+        return picture;
+    const SurfaceSize device = ViewerSurface::ClientSize(*this);
+    if (device.width != logical.width() || device.height != logical.height())
+        picture = QImage(device.width, device.height, QImage::Format_RGB888);
 
     // The same frame a paint draws, read back before the swap: the back
     // buffer then surely holds it. The viewport is the outer size with its
