@@ -19,6 +19,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -246,4 +247,40 @@ TEST_F(DesktopSession, OnAScaledScreenTheSceneFillsTheClientArea)
         Near(At(saved.convertToFormat(QImage::Format_RGB888), savedCentre.x(), savedCentre.y()),
              kWhite, 8));
     EXPECT_TRUE(Near(At(saved, saved.width() - 1, 0), kFill, 3));
+}
+
+namespace {
+
+extern "C" char **environ;
+
+std::vector<std::string> Environment()
+{
+    std::vector<std::string> entries;
+    for (char **entry = environ; *entry != nullptr; ++entry)
+        entries.emplace_back(*entry);
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+} // namespace
+
+// The library chooses its platform by the arguments of the application it
+// makes: the host's environment, which its other threads read and its child
+// processes inherit, stays as the host made it. The one exception is a
+// QT_WIDGETS_RHI the host set, which Qt reads from the environment only and
+// which would take the viewer's context away from it.
+TEST_F(DesktopSession, TheHostsEnvironmentStaysAsTheHostMadeIt)
+{
+    std::vector<std::string> before = Environment();
+    const bool rhiSet = std::getenv("QT_WIDGETS_RHI") != nullptr;
+    before.erase(
+        std::remove_if(before.begin(), before.end(),
+                       [](const std::string &e) { return e.rfind("QT_WIDGETS_RHI=", 0) == 0; }),
+        before.end());
+    Open();
+    ASSERT_NE(ViewerWindow(), nullptr);
+    PumpFor(50);
+    EXPECT_EQ(Environment(), before);
+    if (rhiSet)
+        EXPECT_EQ(std::getenv("QT_WIDGETS_RHI"), nullptr);
 }
