@@ -7,11 +7,15 @@
 //                         decorations on Wayland), 0 where none is drawn
 #include "host_support.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMargins>
+#include <QMenu>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QTimer>
 #include <QWindow>
 
 #include <GL/gl.h>
@@ -26,6 +30,15 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+// Xlib last: its macros (None, Bool, Status...) would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#undef None
+#undef Bool
+#undef Status
 
 using namespace hosttest;
 namespace fs = std::filesystem;
@@ -148,6 +161,22 @@ bool ShowFilled(const QWindow &window)
         20000);
 }
 
+// Under a compositor the window's size settles over a few configures after
+// it is shown; waits until it has stayed the same for a while.
+void WaitForSteadySize(const QWindow &window)
+{
+    QSize last;
+    int steady = 0;
+    PumpUntil(
+        [&] {
+            steady = window.size() == last ? steady + 1 : 0;
+            last = window.size();
+            PumpFor(20);
+            return steady >= 10;
+        },
+        20000);
+}
+
 class DesktopSession : public ::testing::Test {
   protected:
     void SetUp() override
@@ -164,10 +193,17 @@ class DesktopSession : public ::testing::Test {
     // Opens a viewer, checks the platform it runs on, and returns its window.
     QWindow *Open()
     {
-        OpenViewerAndWait();
+        OpenGLViewport(0);
         EXPECT_TRUE(TakeErrors().empty());
         EXPECT_EQ(QGuiApplication::platformName().toStdString(), Expected("VORN_EXPECT_PLATFORM"));
-        return ViewerWindow();
+        QWindow *window = nullptr;
+        PumpUntil([&] { return (window = ViewerWindow()) != nullptr && window->isExposed(); },
+                  20000);
+        if (window == nullptr)
+            return nullptr;
+        WaitForSteadySize(*window);
+        EXPECT_TRUE(ShowFrame(*window));
+        return window;
     }
     QImage Saved(const char *name)
     {
@@ -283,4 +319,198 @@ TEST_F(DesktopSession, TheHostsEnvironmentStaysAsTheHostMadeIt)
     EXPECT_EQ(Environment(), before);
     if (rhiSet)
         EXPECT_EQ(std::getenv("QT_WIDGETS_RHI"), nullptr);
+}
+
+namespace {
+
+// Input as a user gives it: XTest on the X display weston's x11 backend
+// runs on (the tests' Xvfb), which weston hands to its clients.
+class XInput {
+  public:
+    XInput() : m_display(XOpenDisplay(nullptr)) {}
+    ~XInput()
+    {
+        if (m_display != nullptr)
+            XCloseDisplay(m_display);
+    }
+    XInput(const XInput &) = delete;
+    XInput &operator=(const XInput &) = delete;
+    bool Usable()
+    {
+        int event = 0, error = 0, major = 0, minor = 0;
+        return m_display != nullptr &&
+               XTestQueryExtension(m_display, &event, &error, &major, &minor);
+    }
+    // The bounding box, on the X screen, of the pixels of colour rgb.
+    std::optional<QRect> Find(const Rgb &rgb)
+    {
+        const Window root = DefaultRootWindow(m_display);
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(m_display, root, &attributes);
+        XImage *image = XGetImage(m_display, root, 0, 0, attributes.width, attributes.height,
+                                  AllPlanes, ZPixmap);
+        if (image == nullptr)
+            return std::nullopt;
+        const unsigned long wanted = (static_cast<unsigned long>(rgb[0]) << 16) |
+                                     (static_cast<unsigned long>(rgb[1]) << 8) |
+                                     static_cast<unsigned long>(rgb[2]);
+        QRect box;
+        for (int y = 0; y < attributes.height; ++y)
+            for (int x = 0; x < attributes.width; ++x)
+                if ((XGetPixel(image, x, y) & 0xFFFFFF) == wanted)
+                    box |= QRect(x, y, 1, 1);
+        XDestroyImage(image);
+        if (box.isEmpty())
+            return std::nullopt;
+        return box;
+    }
+    void MoveTo(QPoint at)
+    {
+        XTestFakeMotionEvent(m_display, -1, at.x(), at.y(), CurrentTime);
+        XFlush(m_display);
+    }
+    void Button(unsigned button, bool press)
+    {
+        XTestFakeButtonEvent(m_display, button, press ? True : False, CurrentTime);
+        XFlush(m_display);
+    }
+    void Key(KeySym symbol)
+    {
+        const KeyCode code = XKeysymToKeycode(m_display, symbol);
+        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+        XFlush(m_display);
+    }
+
+  private:
+    Display *m_display;
+};
+
+// Whether the pointer has reached a window.
+class PointerSeen : public QObject {
+  public:
+    bool moved = false;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        moved |= event->type() == QEvent::MouseMove || event->type() == QEvent::Enter;
+        return false;
+    }
+};
+
+QWidget *ModalTitled(const char *title)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal->windowTitle() == QLatin1String(title) ? modal : nullptr;
+}
+
+} // namespace
+
+// The context menu by a right click, its Setup > Camera by the keyboard,
+// and the Camera Editor's first edit by typing, all through the compositor.
+TEST_F(DesktopSession, TheMenuAndAnEditorTakeTheCompositorsInput)
+{
+    XInput input;
+    if (!input.Usable())
+        GTEST_SKIP() << "no X display with XTest under the compositor";
+    QWindow *window = Open();
+    ASSERT_NE(window, nullptr);
+    const Rgb magenta{255, 0, 255};
+    SetBackground(255, 0, 255);
+    RefreshView();
+    std::optional<QRect> client;
+    ASSERT_TRUE(PumpUntil([&] { return (client = input.Find(magenta)).has_value(); }, 20000));
+
+    // The compositor gives the pointer to the window it is over on its
+    // motion; the press follows once the viewer has seen it arrive.
+    // From outside the compositor's window (the X screen is larger), so
+    // that it sees the pointer enter; the press once the viewer has seen
+    // the pointer arrive. A compositor busy with a newly mapped window can
+    // miss the first, so the user's gesture is repeated a few times.
+    PointerSeen seen;
+    window->installEventFilter(&seen);
+    const auto menuOpen = [] {
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr;
+    };
+    for (int attempt = 0; attempt < 5 && !menuOpen(); ++attempt) {
+        input.MoveTo(QPoint(1270, 1010));
+        PumpFor(50);
+        seen.moved = false;
+        input.MoveTo(client->center() + QPoint(5, 5));
+        input.MoveTo(client->center());
+        PumpUntil([&] { return seen.moved; }, 3000);
+        input.Button(Button3, true);
+        input.Button(Button3, false);
+        PumpUntil(menuOpen, 3000);
+    }
+    window->removeEventFilter(&seen);
+    ASSERT_TRUE(menuOpen()) << "the right click did not open the menu";
+    // A menu's rows where the compositor shows them: Qt places the popup
+    // relative to the viewer, whose client area is where its colour is.
+    const auto rowOnScreen = [&](QMenu *menu, const char *text) -> std::optional<QPoint> {
+        for (QAction *action : menu->actions())
+            if (action->text().remove(QLatin1Char('&')) == QLatin1String(text))
+                return client->topLeft() + menu->geometry().topLeft() -
+                       window->geometry().topLeft() + menu->actionGeometry(action).center();
+        return std::nullopt;
+    };
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    const std::optional<QPoint> setup = rowOnScreen(menu, "Setup");
+    ASSERT_TRUE(setup.has_value());
+    input.MoveTo(*setup + QPoint(-3, 0));
+    PumpFor(50);
+    input.MoveTo(*setup);
+    QMenu *submenu = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            submenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            return submenu != nullptr && submenu != menu && submenu->isVisible();
+        },
+        20000))
+        << "Setup did not open its submenu";
+    PumpFor(100);
+    const std::optional<QPoint> camera = rowOnScreen(submenu, "Camera");
+    ASSERT_TRUE(camera.has_value());
+
+    // The editor runs its own loop inside the menu's handler: it is driven
+    // from there, by typing into its first edit and closing it with Escape.
+    std::string typed;
+    bool editorSeen = false;
+    QTimer driver;
+    int step = 0;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget *editor = ModalTitled("Camera Editor");
+        if (editor == nullptr)
+            return;
+        editorSeen = true;
+        auto *edit = editor->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        if (edit == nullptr)
+            return;
+        if (step == 0 && edit->hasFocus()) {
+            edit->selectAll();
+            input.Key(XK_7);
+            step = 1;
+        } else if (step == 0) {
+            edit->setFocus();
+        } else if (step == 1 && edit->text() == QLatin1String("7")) {
+            typed = "7";
+            input.Key(XK_Escape);
+            step = 2;
+        }
+    });
+    driver.start(20);
+    input.MoveTo(*camera + QPoint(3, 0));
+    PumpFor(50);
+    input.MoveTo(*camera);
+    PumpFor(50);
+    input.Button(Button1, true);
+    PumpFor(20);
+    input.Button(Button1, false);
+    ASSERT_TRUE(
+        PumpUntil([&] { return step == 2 && ModalTitled("Camera Editor") == nullptr; }, 20000))
+        << "editor seen: " << editorSeen << ", step " << step;
+    driver.stop();
+    EXPECT_EQ(typed, "7");
+    EXPECT_TRUE(TakeErrors().empty());
 }
