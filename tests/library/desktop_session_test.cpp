@@ -27,6 +27,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -230,6 +232,15 @@ TEST_F(DesktopSession, TheHostsPathsRunOnThePlatformChosen)
     ASSERT_TRUE(ShowFrame(*window));
     ASSERT_TRUE(ShowFrame(*window));
     EXPECT_EQ(Saved("first.png").size(), window->size());
+    // The BMP file in the display's depth: its bit count at byte 28.
+    const fs::path bmp = folder / "first.bmp";
+    VornSaveFrame(bmp.c_str());
+    EXPECT_TRUE(TakeErrors().empty());
+    std::ifstream in(bmp, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 30u);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[28]) | (static_cast<uint8_t>(bytes[29]) << 8),
+              std::atoi(Expected("VORN_EXPECT_BMP_BITS").c_str()));
 
     // The window system's resize, as a user's drag ends in one.
     window->resize(800, 600);
