@@ -328,8 +328,9 @@ TEST_F(DesktopSession, TheHostsEnvironmentStaysAsTheHostMadeIt)
     ASSERT_NE(ViewerWindow(), nullptr);
     PumpFor(50);
     EXPECT_EQ(Environment(), before);
-    if (rhiSet)
+    if (rhiSet) {
         EXPECT_EQ(std::getenv("QT_WIDGETS_RHI"), nullptr);
+    }
 }
 
 namespace {

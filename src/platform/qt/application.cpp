@@ -112,9 +112,8 @@ QApplication *CreateApplication()
 
     // The platform goes in as an argument, which Qt prefers to
     // QT_QPA_PLATFORM: the host's environment, and every child it starts,
-    // stay as the host made them.
-    // Qt keeps argc and argv for the application's life and takes the
-    // options it reads out of them.
+    // stay as the host made them. Qt keeps argc and argv for the
+    // application's life and takes the options it reads out of them.
     static std::string name = HostProgramName();
     static std::string platformOption = "-platform";
     static std::string platformName;
