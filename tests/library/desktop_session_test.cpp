@@ -470,17 +470,23 @@ TEST_F(DesktopSession, TheMenuAndAnEditorTakeTheCompositorsInput)
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     const std::optional<QPoint> setup = rowOnScreen(menu, "Setup");
     ASSERT_TRUE(setup.has_value());
-    input.MoveTo(*setup + QPoint(-3, 0));
-    PumpFor(50);
-    input.MoveTo(*setup);
     QMenu *submenu = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            submenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            return submenu != nullptr && submenu != menu && submenu->isVisible();
-        },
-        20000))
-        << "Setup did not open its submenu";
+    const auto submenuOpen = [&] {
+        submenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        return submenu != nullptr && submenu != menu && submenu->isVisible();
+    };
+    // A click on Setup opens its submenu at once (a hover, only after a
+    // delay); repeated as the right click is.
+    for (int attempt = 0; attempt < 5 && !submenuOpen(); ++attempt) {
+        input.MoveTo(*setup + QPoint(-3, 0));
+        PumpFor(50);
+        input.MoveTo(*setup);
+        PumpFor(50);
+        input.Button(Button1, true);
+        input.Button(Button1, false);
+        PumpUntil(submenuOpen, 3000);
+    }
+    ASSERT_TRUE(submenuOpen()) << "Setup did not open its submenu";
     PumpFor(100);
     const std::optional<QPoint> camera = rowOnScreen(submenu, "Camera");
     ASSERT_TRUE(camera.has_value());
