@@ -335,11 +335,25 @@ TEST_F(DesktopSession, TheHostsEnvironmentStaysAsTheHostMadeIt)
 
 namespace {
 
-// Input as a user gives it: XTest on the X display weston's x11 backend
-// runs on (the tests' Xvfb), which weston hands to its clients.
+// The X display the compositor's x11 backend runs on, which
+// scripts/weston-session names in the compositor's runtime folder.
+std::string CompositorsXDisplay()
+{
+    std::ifstream in(Expected("XDG_RUNTIME_DIR") + "/x11-display");
+    std::string name;
+    std::getline(in, name);
+    return name;
+}
+
+// Input as a user gives it: XTest on the compositor's X display, which
+// weston hands to its clients.
 class XInput {
   public:
-    XInput() : m_display(XOpenDisplay(nullptr)) {}
+    XInput()
+        : m_display(CompositorsXDisplay().empty() ? nullptr
+                                                  : XOpenDisplay(CompositorsXDisplay().c_str()))
+    {
+    }
     ~XInput()
     {
         if (m_display != nullptr)
