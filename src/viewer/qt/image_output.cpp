@@ -129,9 +129,6 @@ QImage TfrmVornOpenGL::CaptureFrame()
     picture.fill(Qt::white); // the window's colour: all there is without a context
     if (picture.isNull() || !MakeContextCurrent())
         return picture;
-    const SurfaceSize device = ViewerSurface::ClientSize(*this);
-    if (device.width != logical.width() || device.height != logical.height())
-        picture = QImage(device.width, device.height, QImage::Format_RGB888);
 
     // The same frame a paint draws, read back before the swap: the back
     // buffer then surely holds it. The viewport is the outer size with its
@@ -145,6 +142,14 @@ QImage TfrmVornOpenGL::CaptureFrame()
         // list is open, and the frame, the read buffer and the swap would go
         // into the host's object.
         RequirePicture(alive.expired() ? FrameOutcome::Closed : FrameOutcome::ObjectOpen);
+    }
+    // Asked only now that no display list is open: finding the size can
+    // bind a texture, which a list would record.
+    const SurfaceSize device = ViewerSurface::ClientSize(*this);
+    if (device.width != logical.width() || device.height != logical.height()) {
+        QImage devicePicture(device.width, device.height, QImage::Format_RGB888);
+        if (!devicePicture.isNull())
+            picture = std::move(devicePicture);
     }
     {
         const BackBufferRead read(4); // QImage rows are padded to 32 bits as well
