@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -425,6 +426,17 @@ class PointerSeen : public QObject {
     }
 };
 
+// A user's gesture, repeated until done() holds, a few times at most: a
+// compositor busy mapping a new window or popup can miss the first.
+bool Repeat(const std::function<void()> &gesture, const std::function<bool()> &done)
+{
+    for (int attempt = 0; attempt < 5 && !done(); ++attempt) {
+        gesture();
+        PumpUntil(done, 3000);
+    }
+    return done();
+}
+
 QWidget *ModalTitled(const char *title)
 {
     QWidget *modal = QApplication::activeModalWidget();
@@ -452,26 +464,26 @@ TEST_F(DesktopSession, TheMenuAndAnEditorTakeTheCompositorsInput)
     // motion; the press follows once the viewer has seen it arrive.
     // From outside the compositor's window (the X screen is larger), so
     // that it sees the pointer enter; the press once the viewer has seen
-    // the pointer arrive. A compositor busy with a newly mapped window can
-    // miss the first, so the user's gesture is repeated a few times.
+    // the pointer arrive.
     PointerSeen seen;
     window->installEventFilter(&seen);
     const auto menuOpen = [] {
         return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr;
     };
-    for (int attempt = 0; attempt < 5 && !menuOpen(); ++attempt) {
-        input.MoveTo(QPoint(1270, 1010));
-        PumpFor(50);
-        seen.moved = false;
-        input.MoveTo(client->center() + QPoint(5, 5));
-        input.MoveTo(client->center());
-        PumpUntil([&] { return seen.moved; }, 3000);
-        input.Button(Button3, true);
-        input.Button(Button3, false);
-        PumpUntil(menuOpen, 3000);
-    }
+    const bool opened = Repeat(
+        [&] {
+            input.MoveTo(QPoint(1270, 1010));
+            PumpFor(50);
+            seen.moved = false;
+            input.MoveTo(client->center() + QPoint(5, 5));
+            input.MoveTo(client->center());
+            PumpUntil([&] { return seen.moved; }, 3000);
+            input.Button(Button3, true);
+            input.Button(Button3, false);
+        },
+        menuOpen);
     window->removeEventFilter(&seen);
-    ASSERT_TRUE(menuOpen()) << "the right click did not open the menu";
+    ASSERT_TRUE(opened) << "the right click did not open the menu";
     // A menu's rows where the compositor shows them: Qt places the popup
     // relative to the viewer, whose client area is where its colour is.
     const auto rowOnScreen = [&](QMenu *menu, const char *text) -> std::optional<QPoint> {
@@ -489,18 +501,33 @@ TEST_F(DesktopSession, TheMenuAndAnEditorTakeTheCompositorsInput)
         submenu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         return submenu != nullptr && submenu != menu && submenu->isVisible();
     };
-    // A click on Setup opens its submenu at once (a hover, only after a
-    // delay); repeated as the right click is.
-    for (int attempt = 0; attempt < 5 && !submenuOpen(); ++attempt) {
-        input.MoveTo(*setup + QPoint(-3, 0));
-        PumpFor(50);
-        input.MoveTo(*setup);
-        PumpFor(50);
-        input.Button(Button1, true);
-        input.Button(Button1, false);
-        PumpUntil(submenuOpen, 3000);
-    }
-    ASSERT_TRUE(submenuOpen()) << "Setup did not open its submenu";
+    // A click on a menu's row (on Setup it opens the submenu at once, a
+    // hover only after a delay), once the menu has seen the pointer arrive:
+    // a click before the compositor shows the popup lands outside it and
+    // dismisses it.
+    const auto clickAt = [&input](QWidget *menu, QPoint at) {
+        return [&input, menu, at] {
+            PointerSeen seen;
+            menu->installEventFilter(&seen);
+            Repeat(
+                [&] {
+                    input.MoveTo(at + QPoint(-3, 0));
+                    PumpFor(50);
+                    input.MoveTo(at);
+                },
+                [&] { return seen.moved; });
+            menu->removeEventFilter(&seen);
+            if (!seen.moved)
+                return;
+            input.Button(Button1, true);
+            input.Button(Button1, false);
+        };
+    };
+    ASSERT_TRUE(Repeat(clickAt(menu, *setup), submenuOpen))
+        << "Setup did not open its submenu; menu at " << menu->geometry().x() << ","
+        << menu->geometry().y() << " viewer at " << window->geometry().x() << ","
+        << window->geometry().y() << " client on screen " << client->x() << "," << client->y()
+        << " Setup at " << setup->x() << "," << setup->y();
     PumpFor(100);
     const std::optional<QPoint> camera = rowOnScreen(submenu, "Camera");
     ASSERT_TRUE(camera.has_value());
@@ -511,7 +538,10 @@ TEST_F(DesktopSession, TheMenuAndAnEditorTakeTheCompositorsInput)
     bool editorSeen = false;
     QTimer driver;
     int step = 0;
+    std::string modalSeen;
     QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != nullptr)
+            modalSeen = QApplication::activeModalWidget()->windowTitle().toStdString();
         QWidget *editor = ModalTitled("Camera Editor");
         if (editor == nullptr)
             return;
@@ -532,16 +562,14 @@ TEST_F(DesktopSession, TheMenuAndAnEditorTakeTheCompositorsInput)
         }
     });
     driver.start(20);
-    input.MoveTo(*camera + QPoint(3, 0));
-    PumpFor(50);
-    input.MoveTo(*camera);
-    PumpFor(50);
-    input.Button(Button1, true);
-    PumpFor(20);
-    input.Button(Button1, false);
-    ASSERT_TRUE(
-        PumpUntil([&] { return step == 2 && ModalTitled("Camera Editor") == nullptr; }, 20000))
-        << "editor seen: " << editorSeen << ", step " << step;
+    // Camera's click returns once the editor has closed again.
+    const auto editorDone = [&] { return step == 2 && ModalTitled("Camera Editor") == nullptr; };
+    Repeat(clickAt(submenu, *camera), [&] { return editorSeen; });
+    EXPECT_TRUE(PumpUntil(editorDone, 20000))
+        << "editor seen: " << editorSeen << ", step " << step << ", modal: " << modalSeen
+        << ", Camera at " << camera->x() << "," << camera->y() << ", submenu at "
+        << submenu->geometry().x() << "," << submenu->geometry().y() << " menu at "
+        << menu->geometry().x() << "," << menu->geometry().y();
     driver.stop();
     EXPECT_EQ(typed, "7");
     EXPECT_TRUE(TakeErrors().empty());
