@@ -53,6 +53,10 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libvornviewer1)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland platform: without it the library runs on X11 (XWayland in a
+# Wayland session) and refuses only a session without any X display, so
+# it is recommended, not required of X11 desktops and servers.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS "qt6-wayland")
 # The shlibs file and the ldconfig trigger as debhelper writes them (CPack's
 # own postinst and postrm call ldconfig as well, for any library under
 # /usr/lib: scripts/package takes them out, so the trigger alone refreshes

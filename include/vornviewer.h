@@ -227,6 +227,52 @@ typedef struct VornFace4 {
  * anchored at the client area's lower-left corner, so where a frame takes
  * room the picture is the lower-left part of the projection.
  *
+ * The platform (Linux). A host that makes its own QApplication keeps the
+ * platform Qt gave it. Where the library makes the application, it picks
+ * the platform by the -platform argument it passes, and never writes
+ * QT_QPA_PLATFORM or any other variable of the host's environment: the
+ * host's QT_QPA_PLATFORM when set (Qt reads it itself); otherwise in a
+ * Wayland session (WAYLAND_DISPLAY set, or XDG_SESSION_TYPE=wayland) Qt's
+ * Wayland platform when its plugin (Debian: qt6-wayland) is installed,
+ * else xcb (XWayland); otherwise xcb. Before Qt connects (Qt would end the
+ * process if it could not), the library checks that the display answers;
+ * in a Wayland session whose compositor does not, it takes the X display
+ * if there is one. With none to connect to, the window calls report
+ * VORN_PLATFORM_ERROR ("cannot connect to a display: neither
+ * WAYLAND_DISPLAY nor DISPLAY names one that answers").
+ * QT_WIDGETS_RHI is the one exception to the environment's staying as the
+ * host made it: Qt reads it from the environment only, and with it the
+ * widgets draw with a context of their own, which takes the viewer's
+ * context from being current through menus and dialogs; where the host set
+ * it, the library removes it before making the application. Where it is
+ * not set (the usual case) nothing is written.
+ *
+ * Wayland (Linux). The viewer has Qt's own window decorations (Qt draws
+ * them; the client area and the picture are inside them, and the outer
+ * size is 648 x 507 as under an X11 window manager). A Wayland compositor
+ * places every window itself: the viewer is not centred, and the toolbar
+ * of VornDialog and the editors are not at (0, 0), but where the
+ * compositor puts them. Everything else works as on X11: the picture, the
+ * menu, the editors, the toolbar, Save, Copy (image/png and image/bmp on
+ * the Wayland clipboard) and Print.
+ *
+ * BMP depth. The menu's Save and VornSaveFrame write a BMP file of the
+ * display's depth: 24 bits per pixel on X11 at the usual depth of 24, and
+ * 32 on Wayland and in headless mode, whose screens Qt reports as 32 bits
+ * deep (8 bits with a colour table on an 8-bit X display).
+ *
+ * Scaled screens (Linux). With Qt's scaling (QT_SCALE_FACTOR,
+ * QT_SCREEN_SCALE_FACTORS, the X resources' Xft.dpi, a Wayland output's
+ * scale) the scene fills the client area at the device's resolution: the
+ * viewport and a read-back are in device pixels (the window's sizes times
+ * its device pixel ratio), and the projection's aspect is that of the
+ * logical outer size, so the picture is the same as at 100 %, only
+ * sharper. A host that reads pixels back with glReadPixels reads device
+ * pixels. What VornSaveFrame, Save, Copy and Print take keeps the logical
+ * size (648 x 507 for the default window without a frame), scaled down
+ * smoothly from the device's pixels, so a host's files and reports do not
+ * change with its user's screen.
+ *
  * Headless mode (Linux). With VORNVIEWER_HEADLESS=1 in the environment
  * before the library makes its application, no display is used: viewers
  * render into an offscreen buffer of 648 x 507, for VornSaveFrame. No user

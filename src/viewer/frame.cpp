@@ -116,7 +116,7 @@ void DrawAllObjects()
     glFinish();
 }
 
-void BuildProjection(int outerWidth, int outerHeight)
+void BuildProjection(int outerWidth, int outerHeight, int viewportWidth, int viewportHeight)
 {
     // A zero height gives an infinite aspect; floating-point traps are off.
     const double aspect = static_cast<double>(outerWidth) / static_cast<double>(outerHeight);
@@ -124,9 +124,10 @@ void BuildProjection(int outerWidth, int outerHeight)
     glLoadIdentity();
     gluPerspective(SceneSettings.ViewAngle, aspect, SceneSettings.NearPlane,
                    SceneSettings.FarPlane);
-    // The outer size again: the viewport overhangs the client area by the
-    // frame and caption, anchored at its lower-left corner.
-    glViewport(0, 0, outerWidth, outerHeight);
+    // The outer size again, in device pixels: the viewport overhangs the
+    // client area by the frame and caption, anchored at its lower-left
+    // corner.
+    glViewport(0, 0, viewportWidth, viewportHeight);
 }
 
 } // namespace vorn

@@ -45,9 +45,11 @@ void SetupLighting(bool lightsChecked);
 // host left, and leaves that base as it found it.
 void DrawAllObjects();
 
-// The GL part of the resize: aspect, projection and viewport from the
-// window's outer size. Never while DisplayListOpen(): the projection would
-// be compiled into the list and replayed by every later frame.
-void BuildProjection(int outerWidth, int outerHeight);
+// The GL part of the resize: the aspect and projection from the window's
+// outer size, the viewport from the same size in device pixels (the two
+// differ on a scaled screen only). Never while DisplayListOpen(): the
+// projection would be compiled into the list and replayed by every later
+// frame.
+void BuildProjection(int outerWidth, int outerHeight, int viewportWidth, int viewportHeight);
 
 } // namespace vorn

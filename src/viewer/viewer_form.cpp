@@ -130,7 +130,8 @@ void ViewerFormCore::ApplyProjection()
     }
     m_projectionHeld = false;
     const SurfaceSize outer = ViewerSurface::OuterSize(m_window);
-    BuildProjection(outer.width, outer.height);
+    const SurfaceSize viewport = ViewerSurface::ViewportSize(m_window);
+    BuildProjection(outer.width, outer.height, viewport.width, viewport.height);
 }
 
 bool ViewerFormCore::DrawFrame()

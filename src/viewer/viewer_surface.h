@@ -37,8 +37,11 @@ struct ViewerSurface {
     // viewer's when that one has gone meanwhile.
     static void RestoreContext(TfrmVornOpenGL &window, const SavedContext &saved);
     // The window's outer size, its frame included, from which the
-    // projection is built.
+    // projection's aspect is built; in the window system's logical units.
     static SurfaceSize OuterSize(const TfrmVornOpenGL &window);
+    // The same outer size in device pixels, which the viewport spans: on a
+    // scaled screen the frame fills the client area at its full resolution.
+    static SurfaceSize ViewportSize(const TfrmVornOpenGL &window);
     // The client area's size in device pixels, which the frame fills.
     static SurfaceSize ClientSize(const TfrmVornOpenGL &window);
     // Shows the frame just rendered: swaps the window's buffers.

@@ -11,7 +11,9 @@ TEST(NoDisplay, OpeningReportsAPlatformErrorAndLeavesNoViewer)
     auto errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].code, VORN_PLATFORM_ERROR);
-    EXPECT_FALSE(errors[0].description.empty());
+    // Either variable would have named a display.
+    EXPECT_NE(errors[0].description.find("WAYLAND_DISPLAY"), std::string::npos);
+    EXPECT_NE(errors[0].description.find(" DISPLAY"), std::string::npos);
 
     CloseGLViewPort();
     errors = TakeErrors();

@@ -225,17 +225,26 @@ TEST_F(FrameCalls, BuildProjectionUsesTheOuterSizeAndTheSettings)
     vorn::SceneSettings.ViewAngle = 45.5;
     vorn::SceneSettings.NearPlane = 2;
     vorn::SceneSettings.FarPlane = 500;
-    vorn::BuildProjection(648, 507);
-    const std::vector<Call> expected = {{"glMatrixMode", {GL_PROJECTION}},
-                                        {"glLoadIdentity", {}},
-                                        {"gluPerspective", {45.5, 648.0 / 507.0, 2, 500}},
-                                        {"glViewport", {0, 0, 648, 507}}};
-    EXPECT_EQ(Recorded().calls, expected);
+    // On a scaled screen the viewport spans the device pixels, the aspect
+    // stays that of the logical size.
+    const struct {
+        int viewportWidth, viewportHeight;
+    } cases[] = {{648, 507}, {1296, 1014}, {972, 761}};
+    for (const auto &c : cases) {
+        Recorded().calls.clear();
+        vorn::BuildProjection(648, 507, c.viewportWidth, c.viewportHeight);
+        const std::vector<Call> expected = {
+            {"glMatrixMode", {GL_PROJECTION}},
+            {"glLoadIdentity", {}},
+            {"gluPerspective", {45.5, 648.0 / 507.0, 2, 500}},
+            {"glViewport", {0, 0, double(c.viewportWidth), double(c.viewportHeight)}}};
+        EXPECT_EQ(Recorded().calls, expected) << c.viewportWidth;
+    }
 }
 
 TEST_F(FrameCalls, AZeroHeightGivesAnInfiniteAspectWithoutATrap)
 {
-    vorn::BuildProjection(648, 0);
+    vorn::BuildProjection(648, 0, 648, 0);
     const Call perspective = Recorded().Only({"gluPerspective"}).at(0);
     EXPECT_TRUE(std::isinf(perspective.args[1]));
 }

@@ -53,6 +53,7 @@ bool ViewerSurface::MakeContextCurrent(TfrmVornOpenGL &) { return false; }
 SavedContext ViewerSurface::SaveContext(const TfrmVornOpenGL &) { return {}; }
 void ViewerSurface::RestoreContext(TfrmVornOpenGL &, const SavedContext &) {}
 SurfaceSize ViewerSurface::OuterSize(const TfrmVornOpenGL &) { return {648, 507}; }
+SurfaceSize ViewerSurface::ViewportSize(const TfrmVornOpenGL &) { return {648, 507}; }
 SurfaceSize ViewerSurface::ClientSize(const TfrmVornOpenGL &) { return {640, 480}; }
 void ViewerSurface::ShowFrame(TfrmVornOpenGL &window) { window.calls.push_back("ShowFrame"); }
 void ViewerSurface::PostPaint(TfrmVornOpenGL &window) { ++window.paintsPosted; }

@@ -5,15 +5,20 @@
 
 #include "platform/failure.h"
 #include "platform/qt/display_probe.h"
+#include "platform/qt/platform_choice.h"
+#include "platform/qt/wayland_probe.h"
 #include "vornviewer.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QThread>
 
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
-#include <optional>
+#include <memory>
+#include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -40,35 +45,88 @@ std::string HostProgramName()
     return slash == std::string::npos ? full : full.substr(slash + 1);
 }
 
-// Qt aborts the process when its platform plugin cannot connect. For the X11
-// platform we ask first, and keep our connection open until Qt has its own:
-// an X server that loses its last client resets, and Qt's connection would
-// then fail after all.
-bool UsesX11()
+bool WaylandPluginInstalled()
 {
-    const char *platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform == nullptr || *platform == '\0')
-        return true;
-    return std::string(platform).rfind("xcb", 0) == 0;
+    // Where Qt looks for its plugins: QT_PLUGIN_PATH's folders and its own.
+    // (QCoreApplication::libraryPaths would do, but asked before the
+    // application exists it keeps a list without the program's folder.)
+    QStringList folders =
+        qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    for (const QString &folder : folders)
+        for (const char *plugin : {"libqwayland-egl.so", "libqwayland-generic.so"})
+            if (QFileInfo::exists(folder + QStringLiteral("/platforms/") + QLatin1String(plugin)))
+                return true;
+    return false;
+}
+
+// The display connections are asked for first: Qt aborts the process when
+// its platform plugin cannot connect. An X11 probe stays connected until Qt
+// has its own connection: an X server that loses its last client resets,
+// and Qt's connection would then fail after all.
+struct ChosenPlatform {
+    std::string argument;
+    std::unique_ptr<DisplayProbe> x11Probe;
+};
+
+ChosenPlatform ChoosePlatform()
+{
+    PlatformEnvironment environment;
+    environment.qpaPlatform = std::getenv("QT_QPA_PLATFORM");
+    environment.waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+    environment.sessionType = std::getenv("XDG_SESSION_TYPE");
+    // Asked for, never guessed: without the request no display stays an
+    // error, so a host that lost its DISPLAY hears of it.
+    environment.headless = HeadlessRequested();
+    environment.waylandPluginInstalled = WaylandPluginInstalled();
+    for (const PlatformCandidate &candidate : PlatformCandidates(environment)) {
+        ChosenPlatform chosen{candidate.argument, nullptr};
+        switch (candidate.system) {
+        case WindowSystem::Other:
+            return chosen;
+        case WindowSystem::Wayland:
+            if (WaylandDisplayAnswers())
+                return chosen;
+            break;
+        case WindowSystem::X11:
+            chosen.x11Probe = std::make_unique<DisplayProbe>(std::nothrow);
+            if (chosen.x11Probe->Connected())
+                return chosen;
+            break;
+        }
+    }
+    throw Failure(VORN_PLATFORM_ERROR, "cannot connect to a display: neither WAYLAND_DISPLAY nor "
+                                       "DISPLAY names one that answers");
 }
 
 QApplication *CreateApplication()
 {
-    // Asked for, never guessed: without the request no display stays an
-    // error, so a host that lost its DISPLAY hears of it.
-    if (HeadlessRequested())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::optional<DisplayProbe> probe;
-    if (UsesX11())
-        probe.emplace();
+    ChosenPlatform platform = ChoosePlatform();
 
     // Widgets must draw with the raster engine so the viewer's context stays
-    // current through dialogs and menus.
-    qunsetenv("QT_WIDGETS_RHI");
+    // current through dialogs and menus. Qt reads this only from the
+    // environment, so where a host set it, it goes before Qt reads it;
+    // where it is not set (the usual case) nothing is written.
+    if (qEnvironmentVariableIsSet("QT_WIDGETS_RHI"))
+        qunsetenv("QT_WIDGETS_RHI");
 
+    // The platform goes in as an argument, which Qt prefers to
+    // QT_QPA_PLATFORM: the host's environment, and every child it starts,
+    // stay as the host made them. Qt keeps argc and argv for the
+    // application's life and takes the options it reads out of them.
     static std::string name = HostProgramName();
-    static char *argv[] = {name.data(), nullptr};
-    static int argc = 1;
+    static std::string platformOption = "-platform";
+    static std::string platformName;
+    static char *argv[4] = {};
+    static int argc = 0;
+    platformName = platform.argument;
+    argc = 0;
+    argv[argc++] = name.data();
+    if (!platformName.empty()) {
+        argv[argc++] = platformOption.data();
+        argv[argc++] = platformName.data();
+    }
+    argv[argc] = nullptr;
 
     std::string hostLocale = std::setlocale(LC_ALL, nullptr);
     auto *app = new QApplication(argc, argv);

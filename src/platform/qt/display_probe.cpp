@@ -54,11 +54,17 @@ class DisplayProbe::BrokenConnectionGuard {
     BrokenConnectionGuard &operator=(const BrokenConnectionGuard &) = delete;
 };
 
-DisplayProbe::DisplayProbe()
+DisplayProbe::DisplayProbe() : DisplayProbe(std::nothrow)
+{
+    if (m_display == nullptr)
+        throw Failure(VORN_PLATFORM_ERROR, "cannot connect to the X display");
+}
+
+DisplayProbe::DisplayProbe(std::nothrow_t)
 {
     m_display = XOpenDisplay(nullptr);
     if (m_display == nullptr)
-        throw Failure(VORN_PLATFORM_ERROR, "cannot connect to the X display");
+        return;
     XSetIOErrorExitHandler(m_display, MarkBroken, &m_broken);
     if (!Alive()) {
         XCloseDisplay(m_display);
@@ -68,6 +74,8 @@ DisplayProbe::DisplayProbe()
 
 DisplayProbe::~DisplayProbe()
 {
+    if (m_display == nullptr)
+        return;
     // Closing makes a last round trip, which a dead server fails.
     BrokenConnectionGuard guard(m_display);
     XCloseDisplay(m_display);
@@ -75,6 +83,8 @@ DisplayProbe::~DisplayProbe()
 
 bool DisplayProbe::Alive()
 {
+    if (m_display == nullptr)
+        return false;
     if (!m_broken) {
         BrokenConnectionGuard guard(m_display);
         XSync(m_display, False);

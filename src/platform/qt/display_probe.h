@@ -4,6 +4,7 @@
 // connection it is caught and reported instead.
 #pragma once
 
+#include <new>
 #include <string>
 
 struct _XDisplay;
@@ -16,6 +17,9 @@ class DisplayProbe {
     // Failure(VORN_PLATFORM_ERROR) when there is none to connect to, or the
     // connection breaks before the server has answered a first round trip.
     DisplayProbe();
+    // The same, except that no display to connect to leaves the probe
+    // unconnected (Connected() false) instead of throwing.
+    explicit DisplayProbe(std::nothrow_t);
     // Closes the connection; a broken one is closed quietly.
     ~DisplayProbe();
     DisplayProbe(const DisplayProbe &) = delete;
@@ -23,6 +27,7 @@ class DisplayProbe {
 
     // A round trip to the server; false once the connection has broken.
     bool Alive();
+    bool Connected() const { return m_display != nullptr; }
 
   private:
     class BrokenConnectionGuard;

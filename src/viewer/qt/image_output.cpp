@@ -121,7 +121,11 @@ void PrintBitmapStretched(QPainter &painter, int x, int y, int width, int height
 QImage TfrmVornOpenGL::CaptureFrame()
 {
     SceneSettings.ViewerWindowHandle = this;
-    QImage picture(width(), height(), QImage::Format_RGB888);
+    // The picture has the client area's logical size on every screen, so a
+    // host's files and reports do not change with its user's scaling; it is
+    // read at the device's resolution and scaled down to that.
+    const QSize logical = size();
+    QImage picture(logical, QImage::Format_RGB888);
     picture.fill(Qt::white); // the window's colour: all there is without a context
     if (picture.isNull() || !MakeContextCurrent())
         return picture;
@@ -139,6 +143,14 @@ QImage TfrmVornOpenGL::CaptureFrame()
         // into the host's object.
         RequirePicture(alive.expired() ? FrameOutcome::Closed : FrameOutcome::ObjectOpen);
     }
+    // Asked only now that no display list is open: finding the size can
+    // bind a texture, which a list would record.
+    const SurfaceSize device = ViewerSurface::ClientSize(*this);
+    if (device.width != logical.width() || device.height != logical.height()) {
+        QImage devicePicture(device.width, device.height, QImage::Format_RGB888);
+        if (!devicePicture.isNull())
+            picture = std::move(devicePicture);
+    }
     {
         const BackBufferRead read(4); // QImage rows are padded to 32 bits as well
         glReadPixels(0, 0, picture.width(), picture.height(), GL_RGB, GL_UNSIGNED_BYTE,
@@ -146,7 +158,10 @@ QImage TfrmVornOpenGL::CaptureFrame()
     }
     if (isExposed())
         SwapFrame();
-    return std::move(picture).mirrored(); // GL's rows start at the bottom
+    picture = std::move(picture).mirrored(); // GL's rows start at the bottom
+    if (picture.size() == logical)
+        return picture;
+    return picture.scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void TfrmVornOpenGL::Copy1Click()

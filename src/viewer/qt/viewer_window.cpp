@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QScreen>
 #include <QSurfaceFormat>
 
@@ -57,6 +58,7 @@ void TfrmVornOpenGL::FormCreate()
     setSurfaceType(QSurface::OpenGLSurface);
     setCursor(QCursor(Qt::CrossCursor));
     resize(DesignWidth, DesignHeight);
+    m_currentStaysBound = QGuiApplication::platformName() == QLatin1String("xcb");
 
     CreatePopupMenu();
     SetupPixelFormat();
@@ -169,7 +171,10 @@ bool ViewerSurface::MakeContextCurrent(TfrmVornOpenGL &window)
         return window.m_headlessContext->isCurrent() || window.m_headlessContext->makeCurrent();
     if (window.RenderContext == nullptr)
         return false;
-    if (QOpenGLContext::currentContext() == window.RenderContext)
+    // On xcb a context current on the window stays bound to it. On Wayland
+    // makeCurrent is also where Qt binds the surface its window decorations
+    // draw into; a decorated window that skipped it would swap into nothing.
+    if (window.m_currentStaysBound && QOpenGLContext::currentContext() == window.RenderContext)
         return true;
     return window.RenderContext->makeCurrent(&window);
 }
@@ -194,8 +199,41 @@ SurfaceSize ViewerSurface::OuterSize(const TfrmVornOpenGL &window)
     return {outer.width(), outer.height()};
 }
 
+SurfaceSize ViewerSurface::ViewportSize(const TfrmVornOpenGL &window)
+{
+    // Rounded as Qt rounds the native window's size, so that on a scaled
+    // screen the viewport ends where the client area does.
+    const QRect outer = window.frameGeometry();
+    const qreal ratio = window.devicePixelRatio();
+    return {qRound(outer.width() * ratio), qRound(outer.height() * ratio)};
+}
+
 SurfaceSize ViewerSurface::ClientSize(const TfrmVornOpenGL &window)
 {
+    // Where Qt draws its own window decorations (Wayland), the frame goes
+    // into a framebuffer object of Qt's of the client area's native size,
+    // which on a scaled screen can be a pixel smaller than the logical size
+    // times the ratio: that object's size is the truth.
+    QOpenGLContext *context = window.RenderContext;
+    if (context != nullptr && QOpenGLContext::currentContext() == context &&
+        context->defaultFramebufferObject() != 0) {
+        QOpenGLFunctions *gl = context->functions();
+        GLint kind = GL_NONE, texture = 0;
+        gl->glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                                  GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
+        gl->glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                                  GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &texture);
+        if (kind == GL_TEXTURE && texture != 0) {
+            GLint bound = 0, width = 0, height = 0;
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+            if (width > 0 && height > 0)
+                return {width, height};
+        }
+    }
     const qreal ratio = window.devicePixelRatio();
     return {qRound(window.width() * ratio), qRound(window.height() * ratio)};
 }

@@ -113,6 +113,9 @@ class TfrmVornOpenGL : public QWindow, public ViewerFormCore {
     std::unique_ptr<HeadlessContext> m_headlessContext;
     std::vector<PaletteEntry> Palette;
     bool m_fittedToFrame = false;
+    // Whether a context current on this window is surely bound to it: on
+    // xcb, not on Wayland.
+    bool m_currentStaysBound = false;
     // Where ShowCentred put the frame's top-left corner.
     std::optional<QPoint> m_shownAt;
     bool m_paintPosted = false;

@@ -237,6 +237,13 @@ SurfaceSize ViewerSurface::OuterSize(const TfrmVornOpenGL &window)
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
 
+// Win32 gives every size in the pixels the context draws into, whatever
+// the process's DPI awareness.
+SurfaceSize ViewerSurface::ViewportSize(const TfrmVornOpenGL &window)
+{
+    return OuterSize(window);
+}
+
 SurfaceSize ViewerSurface::ClientSize(const TfrmVornOpenGL &window)
 {
     RECT client{};
