@@ -332,7 +332,7 @@ TEST_F(ViewerCommands, CtrlCInAMessageBoxCopiesItsText)
     // Other programs get it too, while this process serves the clipboard.
     QProcess xclip;
     xclip.start("xclip", {"-selection", "clipboard", "-o"});
-    ASSERT_TRUE(PumpUntil([&] { return xclip.state() == QProcess::NotRunning; }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return xclip.state() == QProcess::NotRunning; }));
     EXPECT_EQ(QString::fromUtf8(xclip.readAllStandardOutput()), clipboard->text());
 }
 

@@ -18,9 +18,7 @@
 
 #include <GL/gl.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 namespace viewertest {
@@ -31,27 +29,6 @@ bool Near(const Rgb &a, const Rgb &b, int tolerance)
         if (std::abs(a[i] - b[i]) > tolerance)
             return false;
     return true;
-}
-
-void PumpFor(int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        vorn::platform::ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-}
-
-bool PumpUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        vorn::platform::ProcessMessages();
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
 }
 
 namespace {

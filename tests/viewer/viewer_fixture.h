@@ -4,6 +4,7 @@
 // loop, and closed by force should a step fail, so no test can hang).
 #pragma once
 
+#include "support/waits.h"
 #include "viewer/qt/viewer_window.h"
 
 #include <QImage>
@@ -22,8 +23,11 @@ namespace viewertest {
 using Rgb = std::array<int, 3>;
 bool Near(const Rgb &a, const Rgb &b, int tolerance = 2);
 
-void PumpFor(int ms);
-bool PumpUntil(const std::function<bool()> &done, int timeoutMs = 5000);
+// The waits of every test (support/waits.h), run on the platform layer's
+// event loop.
+using vorntest::PatienceMs;
+using vorntest::PumpFor;
+using vorntest::PumpUntil;
 
 // The last frame shown, read back independently of the viewer's own
 // capture: RGBA, byte-aligned rows, flipped here. (x, y) from the top left.

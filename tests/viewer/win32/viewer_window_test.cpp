@@ -600,7 +600,7 @@ TEST_P(ViewerClosesDuringAModalEditor, WaitUntilTheEditorHasClosed)
         MessageWatch watch(viewer);
         host.PostLater();
         PostMessageW(viewer, WM_COMMAND, CameraCommand, 0);
-        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(viewer); }, 10000));
+        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(viewer); }));
         PumpFor(50);
         EXPECT_TRUE(editorWasOpen);
         EXPECT_TRUE(viewerAliveAfterClose) << "the editor's handler was still running";
