@@ -16,6 +16,7 @@ namespace hosttest {
 // The waits of every test (waits.h), run on the library's own message loop.
 using vorntest::PatienceMs;
 using vorntest::PumpFor;
+using vorntest::PumpThroughPosted;
 using vorntest::PumpUntil;
 
 // Drains the error queue; returns the codes in order.

@@ -53,4 +53,10 @@ bool PumpUntil(const std::function<bool()> &done, int timeoutMs = PatienceMs());
 // settle where nothing is checked after it (a test's tear-down).
 void PumpFor(int ms);
 
+// Posts a sentinel to this thread's event loop and runs the loop until the
+// sentinel has been handled, so everything posted before it has been
+// handled too: what a check that something did not happen waits for
+// (posted_sentinel.cpp of the toolkit). False when it never was.
+bool PumpThroughPosted();
+
 } // namespace vorntest

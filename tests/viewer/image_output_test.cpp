@@ -542,12 +542,16 @@ TEST_F(ImageOutput, APatternInTheNameFieldFiltersTheListAndWritesNothing)
                 }
                 const QString pattern = name->text().section(QLatin1Char('/'), -1);
                 QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
-                PumpFor(100);
+                const QString directory = QDir(folder.filePath(c.folder)).canonicalPath();
+                PumpUntil([&] {
+                    return save->selectedNameFilter() == c.filter && name->text() == pattern &&
+                           save->directory().canonicalPath() == directory;
+                });
+                ASSERT_TRUE(PumpThroughPosted());
                 ASSERT_TRUE(dialog->isVisible());
                 EXPECT_EQ(save->selectedNameFilter(), c.filter);
                 EXPECT_EQ(name->text(), pattern);
-                EXPECT_EQ(save->directory().canonicalPath(),
-                          QDir(folder.filePath(c.folder)).canonicalPath());
+                EXPECT_EQ(save->directory().canonicalPath(), directory);
                 EXPECT_TRUE(FolderEntries() == QStringList({"sub"}));
             }
             // The last filter of ours still gives a bare name its extension.

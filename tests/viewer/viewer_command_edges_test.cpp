@@ -66,10 +66,11 @@ TEST_F(CommandEdges, TheLightAndBackgroundEditorsRepaintWhenCancelled)
                 vorn::SceneSettings.BackgroundColor[0] = 0;
                 vorn::SceneSettings.BackgroundColor[1] = 0;
                 vorn::SceneSettings.BackgroundColor[2] = c.blue;
-                PumpFor(100);
-                // Nothing has repainted it yet.
-                EXPECT_TRUE(Near(PixelAt(5, 5), {130, 130, 130}));
                 framesBeforeCancel = form->FramesShown();
+                ASSERT_TRUE(PumpThroughPosted());
+                // Nothing has repainted it yet.
+                EXPECT_EQ(form->FramesShown(), framesBeforeCancel);
+                EXPECT_TRUE(Near(PixelAt(5, 5), {130, 130, 130}));
                 Reject(editor);
             }});
             c.item->trigger();

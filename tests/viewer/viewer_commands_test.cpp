@@ -147,7 +147,7 @@ TEST_F(ViewerMenu, NoOtherInputOpensIt)
     };
     for (const auto &[name, input] : inputs) {
         input();
-        PumpFor(150);
+        ASSERT_TRUE(PumpThroughPosted()) << name;
         EXPECT_FALSE(form->PopupMenu1->isVisible()) << name;
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name;
         if (QWidget *popup = QApplication::activePopupWidget())

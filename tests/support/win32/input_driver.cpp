@@ -14,6 +14,8 @@ namespace vorn::test {
 namespace {
 
 std::atomic<long> handledUps{0};
+// The key-ups and left-button-ups RunWhilePumping's script has sent.
+std::atomic<long> sentUps{0};
 
 LRESULT CALLBACK CountUps(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -92,6 +94,10 @@ BOOL CALLBACK LongestStatic(HWND child, LPARAM context)
 
 void Send(std::vector<INPUT> inputs)
 {
+    for (const INPUT &input : inputs)
+        if ((input.type == INPUT_KEYBOARD && (input.ki.dwFlags & KEYEVENTF_KEYUP)) ||
+            (input.type == INPUT_MOUSE && (input.mi.dwFlags & MOUSEEVENTF_LEFTUP)))
+            ++sentUps;
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     // Let Wine's input thread hand them out before the next step looks.
     Sleep(50);
@@ -201,6 +207,10 @@ void CloseStrayWindows()
 
 void RunWhilePumping(const std::function<void()> &script)
 {
+    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, CountUps, nullptr, GetCurrentThreadId());
+    EXPECT_NE(hook, nullptr);
+    handledUps = 0;
+    sentUps = 0;
     std::atomic<bool> finished{false};
     std::thread driver([&] {
         script();
@@ -213,6 +223,17 @@ void RunWhilePumping(const std::function<void()> &script)
     }
     driver.join();
     DispatchPending();
+    if (hook != nullptr)
+        UnhookWindowsHookEx(hook);
+}
+
+bool InputHandled(HWND window)
+{
+    const long sent = sentUps.load();
+    const bool taken = WaitUntil([&] { return handledUps.load() >= sent; });
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, PatienceMs(), &answer) != 0 &&
+           taken;
 }
 
 void MoveTo(int x, int y)

@@ -49,12 +49,19 @@ namespace vorn::test {
 // messages as a host's own loop does (PeekMessageW / DispatchMessageW), so
 // the modal loops the input opens run here. Returns when script has returned.
 void RunWhilePumping(const std::function<void()> &script);
+// On RunWhilePumping's script thread: waits until the GUI thread has taken
+// every key-up and left-button-up the script sent off its queue, then for a
+// round trip through it (WM_NULL sent to window, answered once the thread is
+// back in a message loop): what a check that the input did nothing waits
+// for. False when the input never arrived.
+bool InputHandled(HWND window);
 
 // The waits of every test (support/waits.h): PumpUntil and PumpFor run
 // the program's event loop on this thread; WaitUntil only polls, for the
 // script thread.
 using vorntest::PatienceMs;
 using vorntest::PumpFor;
+using vorntest::PumpThroughPosted;
 using vorntest::PumpUntil;
 using vorntest::WaitUntil;
 
