@@ -190,6 +190,48 @@ void ResizeWindow(const char *title, int width, int height)
     });
 }
 
+bool PumpThroughWindowEvents(const char *title)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return false;
+    const Window root = DefaultRootWindow(display);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+    // Qt sends its answer to the root window for whoever listens to its
+    // structure there.
+    XSelectInput(display, root, StructureNotifyMask);
+    Window target = 0;
+    ForEachTitled(display, root, title, 0, [&](Window w) {
+        if (target == 0)
+            target = w;
+    });
+    bool answered = false;
+    if (target != 0) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = target;
+        event.xclient.message_type = protocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(ping);
+        event.xclient.data.l[1] = CurrentTime;
+        event.xclient.data.l[2] = static_cast<long>(target);
+        XSendEvent(display, target, False, NoEventMask, &event);
+        XSync(display, False);
+        answered = PumpUntil([&] {
+            XEvent reply;
+            while (XCheckTypedWindowEvent(display, root, ClientMessage, &reply))
+                if (reply.xclient.message_type == protocols &&
+                    static_cast<Atom>(reply.xclient.data.l[0]) == ping &&
+                    static_cast<Window>(reply.xclient.data.l[2]) == target)
+                    return true;
+            return false;
+        });
+    }
+    XCloseDisplay(display);
+    return answered && PumpThroughPosted();
+}
+
 void ExposeWindow(const char *title)
 {
     WithTitled(title, 0, [](Display *display, Window window) {

@@ -159,8 +159,9 @@ void ViewerTest::ResizeClient(int width, int height)
         return form->width() == width && form->height() == height && viewport[2] == width &&
                viewport[3] == height;
     }));
+    const int frames = form->FramesShown();
     form->Invalidate();
-    PumpFor(100);
+    ASSERT_TRUE(PumpUntil([&] { return form->FramesShown() > frames; }));
 }
 
 bool ViewerTest::WaitForPixel(int x, int y, const Rgb &c, int tolerance)

@@ -2,6 +2,9 @@
 #include "support/qt/test_window_manager.h"
 
 #include <QSocketNotifier>
+#include <QTest>
+
+#include "support/waits.h"
 
 #include <X11/Xlib.h>
 
@@ -84,11 +87,37 @@ void TestWindowManager::Grant(const XEvent &event, int width)
                      &changes);
 }
 
+bool TestWindowManager::PingThrough(unsigned long window)
+{
+    const Atom protocols = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    XEvent ping{};
+    ping.xclient.type = ClientMessage;
+    ping.xclient.window = window;
+    ping.xclient.message_type = protocols;
+    ping.xclient.format = 32;
+    ping.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "_NET_WM_PING", False));
+    ping.xclient.data.l[1] = CurrentTime;
+    ping.xclient.data.l[2] = static_cast<long>(window);
+    m_pingAnswered = 0;
+    XSendEvent(m_display, window, False, NoEventMask, &ping);
+    XFlush(m_display);
+    return QTest::qWaitFor([&] { return m_pingAnswered == window; }, vorntest::PatienceMs());
+}
+
 void TestWindowManager::ProcessEvents()
 {
+    const Atom protocols = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(m_display, "_NET_WM_PING", False);
     while (XPending(m_display) > 0) {
         XEvent event;
         XNextEvent(m_display, &event);
+        // The answer to PingThrough comes to the root, which this manager
+        // redirects.
+        if (event.type == ClientMessage && event.xclient.message_type == protocols &&
+            static_cast<Atom>(event.xclient.data.l[0]) == ping) {
+            m_pingAnswered = static_cast<unsigned long>(event.xclient.data.l[2]);
+            continue;
+        }
         Handle(event);
     }
     XFlush(m_display);
