@@ -2,6 +2,7 @@
 // the windows of this process (or another), closed as a window manager
 // would, measured, resized, exposed and read back.
 #include "host_support.h"
+#include "x11_protocol_message.h"
 #include "x11_windows.h"
 
 #include <GL/gl.h>
@@ -95,15 +96,7 @@ namespace {
 
 void SendDeleteWindow(Display *display, Window window)
 {
-    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
-    const Atom close = XInternAtom(display, "WM_DELETE_WINDOW", False);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(close);
-    event.xclient.data.l[1] = CurrentTime;
+    XEvent event = ProtocolMessage(display, window, "WM_DELETE_WINDOW");
     XSendEvent(display, window, False, NoEventMask, &event);
 }
 
@@ -208,14 +201,7 @@ bool PumpThroughWindowEvents(const char *title)
     });
     bool answered = false;
     if (target != 0) {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = target;
-        event.xclient.message_type = protocols;
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(ping);
-        event.xclient.data.l[1] = CurrentTime;
-        event.xclient.data.l[2] = static_cast<long>(target);
+        XEvent event = ProtocolMessage(display, target, "_NET_WM_PING");
         XSendEvent(display, target, False, NoEventMask, &event);
         XSync(display, False);
         answered = PumpUntil([&] {

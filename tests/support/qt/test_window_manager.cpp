@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "support/waits.h"
+#include "support/x11_protocol_message.h"
 
 #include <X11/Xlib.h>
 
@@ -89,15 +90,7 @@ void TestWindowManager::Grant(const XEvent &event, int width)
 
 bool TestWindowManager::PingThrough(unsigned long window)
 {
-    const Atom protocols = XInternAtom(m_display, "WM_PROTOCOLS", False);
-    XEvent ping{};
-    ping.xclient.type = ClientMessage;
-    ping.xclient.window = window;
-    ping.xclient.message_type = protocols;
-    ping.xclient.format = 32;
-    ping.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "_NET_WM_PING", False));
-    ping.xclient.data.l[1] = CurrentTime;
-    ping.xclient.data.l[2] = static_cast<long>(window);
+    XEvent ping = hosttest::ProtocolMessage(m_display, window, "_NET_WM_PING");
     m_pingAnswered = 0;
     XSendEvent(m_display, window, False, NoEventMask, &ping);
     XFlush(m_display);
