@@ -94,7 +94,24 @@ bool TestWindowManager::PingThrough(unsigned long window)
     m_pingAnswered = 0;
     XSendEvent(m_display, window, False, NoEventMask, &ping);
     XFlush(m_display);
-    return QTest::qWaitFor([&] { return m_pingAnswered == window; }, vorntest::PatienceMs());
+    // A round trip of Geometry's may have read events off the connection
+    // into Xlib's queue, where the socket notifier never sees them.
+    return QTest::qWaitFor(
+        [&] {
+            ProcessEvents();
+            return m_pingAnswered == window;
+        },
+        vorntest::PatienceMs());
+}
+
+bool TestWindowManager::Settle(unsigned long window)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QRect before = Geometry(window);
+            return PingThrough(window) && Geometry(window) == before;
+        },
+        vorntest::PatienceMs());
 }
 
 void TestWindowManager::ProcessEvents()

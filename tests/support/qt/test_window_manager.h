@@ -25,6 +25,9 @@ class TestWindowManager : public QObject {
     // that this manager sent it before, and this manager all the requests
     // it made in turn. False when no answer came.
     bool PingThrough(unsigned long window);
+    // Pings window until its geometry is the same before and after a ping's
+    // round trip: nothing more is on its way. False when it never settles.
+    bool Settle(unsigned long window);
 
   protected:
     TestWindowManager();
