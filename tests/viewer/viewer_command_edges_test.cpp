@@ -38,7 +38,7 @@ void MoveOffTheViewer(QWidget *dialog, vorn::TfrmVornOpenGL *form)
                  screen.bottom() - dialog->frameGeometry().height());
     ASSERT_TRUE(
         PumpUntil([&] { return !dialog->frameGeometry().intersects(form->frameGeometry()); }));
-    PumpFor(150);
+    ASSERT_TRUE(PumpThroughPosted());
 }
 
 } // namespace
@@ -244,7 +244,7 @@ TEST_F(CommandEdges, TheCaptureTakesNoPackingFromTheHostAndLeavesItsOwn)
     RecordTopLeftQuad();
     form->Invalidate();
     ASSERT_TRUE(PumpUntil([] { return !Near(PixelAt(20, 20), {130, 130, 130}, 10); }));
-    PumpFor(50);
+    ASSERT_TRUE(PumpThroughPosted());
     const QImage screen = ScreenImage(form->width(), form->height());
 
     glPixelStorei(GL_PACK_ALIGNMENT, 8);

@@ -160,13 +160,13 @@ TEST_F(ViewerMenu, LightsTwiceSwitchesTheLightingAndBack)
     RecordTopLeftQuad();
     form->Invalidate();
     ASSERT_TRUE(PumpUntil([] { return !Near(PixelAt(20, 20), {130, 130, 130}, 10); }));
-    PumpFor(50);
+    ASSERT_TRUE(PumpThroughPosted());
     const Rgb adjustable = PixelAt(20, 20);
 
     ChooseFromMenu(form, form->Lights1);
     EXPECT_FALSE(form->Lights1->isChecked());
     ASSERT_TRUE(PumpUntil([&] { return !Near(PixelAt(20, 20), adjustable, 20); }));
-    PumpFor(50);
+    ASSERT_TRUE(PumpThroughPosted());
     const Rgb threeGrey = PixelAt(20, 20);
 
     ChooseFromMenu(form, form->Lights1);

@@ -528,7 +528,7 @@ TEST_P(ViewerCloses, DestroyTheWindowOnceAndReleaseItsContext)
         MessageWatch watch(viewer);
         GetParam().close(viewer);
         ASSERT_TRUE(PumpUntil([&] { return !IsWindow(viewer); }));
-        PumpFor(50);
+        ASSERT_TRUE(PumpThroughPosted());
         EXPECT_EQ(watch.Count(WM_DESTROY), 1);
         EXPECT_EQ(watch.Count(WM_NCDESTROY), 1);
     }
@@ -567,7 +567,7 @@ TEST_P(ViewerClosesDuringAPaint, WaitUntilThePaintHasReturned)
         watch.beforePaint = [&] { host.Post(); };
         RefreshView();
         ASSERT_TRUE(PumpUntil([&] { return !IsWindow(viewer); }));
-        PumpFor(50);
+        ASSERT_TRUE(PumpThroughPosted());
         EXPECT_EQ(host.ran, 1) << "the host's handler ran inside the frame";
         EXPECT_TRUE(aliveAfterClose) << "the paint handler was still running";
         EXPECT_EQ(watch.Count(WM_DESTROY), 1);
@@ -615,7 +615,7 @@ TEST_P(ViewerClosesDuringAModalEditor, WaitUntilTheEditorHasClosed)
         host.PostLater();
         PostMessageW(viewer, WM_COMMAND, CameraCommand, 0);
         ASSERT_TRUE(PumpUntil([&] { return !IsWindow(viewer); }));
-        PumpFor(50);
+        ASSERT_TRUE(PumpThroughPosted());
         EXPECT_TRUE(editorWasOpen);
         EXPECT_TRUE(viewerAliveAfterClose) << "the editor's handler was still running";
         EXPECT_EQ(watch.Count(WM_DESTROY), 1);
