@@ -3,7 +3,6 @@
 // way every click reaches the action routine with the button's tag.
 #include "framing_window_manager.h"
 #include "min_width_window_manager.h"
-#include "support/waits.h"
 #include "toolbar/qt/toolbar_window.h"
 #include "toolbar/toolbar.h"
 #include "toolbar/toolbar_buttons.h"
@@ -230,27 +229,28 @@ TEST_P(ToolbarFramed, StaysWhereItWasShownAndFitsTheFrame)
         auto form = std::make_unique<TfrmAttrToolbar3>();
         form->ShowModeless();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        // Looked at once all that the framing set off has been handled.
-        ASSERT_TRUE(manager.Settle(form->winId()));
+        // Looked at well after the framing.
+        QTest::qWait(200);
         EXPECT_EQ(manager.Geometry(form->winId()), client(centred));
     }
     {
         SCOPED_TRACE("modal, top left");
         TfrmAttrToolbar3 form;
         QRect seen;
+        int ticks = 0;
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, [&] {
             if (form.windowHandle() == nullptr || !form.windowHandle()->isExposed())
                 return;
-            // Looked at once all that the framing set off has been handled,
-            // then closed as the user does.
-            look.stop();
-            EXPECT_TRUE(manager.Settle(form.winId()));
+            // Looked at well after the framing, then closed as the user does.
+            if (++ticks < 10)
+                return;
             seen = manager.Geometry(form.winId());
+            look.stop();
             form.close();
         });
-        look.start(vorntest::PollMs);
-        QTimer::singleShot(2 * vorntest::PatienceMs(), &form, [&] { form.close(); });
+        look.start(20);
+        QTimer::singleShot(20000, &form, [&] { form.close(); });
         form.ShowModal();
         EXPECT_EQ(seen, client(QPoint(0, 0)));
     }

@@ -109,7 +109,12 @@ bool TestWindowManager::Settle(unsigned long window)
     return QTest::qWaitFor(
         [&] {
             const QRect before = Geometry(window);
-            return PingThrough(window) && Geometry(window) == before;
+            // What the toolbar posted itself, then a round trip through it.
+            bool posted = false;
+            QMetaObject::invokeMethod(
+                this, [&] { posted = true; }, Qt::QueuedConnection);
+            return QTest::qWaitFor([&] { return posted; }, vorntest::PatienceMs()) &&
+                   PingThrough(window) && Geometry(window) == before;
         },
         vorntest::PatienceMs());
 }
