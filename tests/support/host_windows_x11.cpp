@@ -2,6 +2,7 @@
 // the windows of this process (or another), closed as a window manager
 // would, measured, resized, exposed and read back.
 #include "host_support.h"
+#include "x11_ping.h"
 #include "x11_protocol_message.h"
 #include "x11_windows.h"
 
@@ -185,37 +186,12 @@ void ResizeWindow(const char *title, int width, int height)
 
 bool PumpThroughWindowEvents(const char *title)
 {
-    Display *display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return false;
-    const Window root = DefaultRootWindow(display);
-    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
-    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
-    // Qt sends its answer to the root window for whoever listens to its
-    // structure there.
-    XSelectInput(display, root, StructureNotifyMask);
-    Window target = 0;
-    ForEachTitled(display, root, title, 0, [&](Window w) {
+    unsigned long target = 0;
+    WithTitled(title, 0, [&](Display *, Window window) {
         if (target == 0)
-            target = w;
+            target = window;
     });
-    bool answered = false;
-    if (target != 0) {
-        XEvent event = ProtocolMessage(display, target, "_NET_WM_PING");
-        XSendEvent(display, target, False, NoEventMask, &event);
-        XSync(display, False);
-        answered = PumpUntil([&] {
-            XEvent reply;
-            while (XCheckTypedWindowEvent(display, root, ClientMessage, &reply))
-                if (reply.xclient.message_type == protocols &&
-                    static_cast<Atom>(reply.xclient.data.l[0]) == ping &&
-                    static_cast<Window>(reply.xclient.data.l[2]) == target)
-                    return true;
-            return false;
-        });
-    }
-    XCloseDisplay(display);
-    return answered && PumpThroughPosted();
+    return target != 0 && vorntest::PumpThroughWindowEvents(target);
 }
 
 void ExposeWindow(const char *title)

@@ -12,11 +12,7 @@ unsigned long CurrentViewerWindow();
 void SendUserCloseTo(unsigned long window);
 void ResizeWindowTo(unsigned long window, int width, int height);
 
-// Sends the first window titled title a window manager's ping
-// (_NET_WM_PING) and runs the library's loop until its answer reaches the
-// root window: every event the server queued for that window before the
-// ping has been handled. Then runs the loop through a posted sentinel, for
-// what those events posted. False when no answer came.
+// x11_ping.h's sentinel through the first window titled title.
 bool PumpThroughWindowEvents(const char *title);
 
 } // namespace hosttest

@@ -5,6 +5,7 @@
 #include "viewer_fixture.h"
 
 #include "scene/scene_settings.h"
+#include "support/x11_ping.h"
 #include "vornviewer.h"
 
 #include <QAction>
@@ -38,7 +39,8 @@ void MoveOffTheViewer(QWidget *dialog, vorn::TfrmVornOpenGL *form)
                  screen.bottom() - dialog->frameGeometry().height());
     ASSERT_TRUE(
         PumpUntil([&] { return !dialog->frameGeometry().intersects(form->frameGeometry()); }));
-    ASSERT_TRUE(PumpThroughPosted());
+    // The expose of what the dialog uncovered, and its paint, are done.
+    ASSERT_TRUE(vorntest::PumpThroughWindowEvents(form->winId()));
 }
 
 } // namespace
