@@ -18,11 +18,13 @@ void ViewerHost::SetUp()
     DrawSphere(0, 0, 0, 0, 0, 0, 1, 250, 32, 16, VORN_GLU_OUTSIDE, VORN_GLU_FILL);
     EndObject();
     RefreshView();
-    // The lit sphere in the middle of the black background.
+    // The frame of this scene on the screen: the black background (the
+    // first frame's is grey) and the lit sphere in the middle of it.
     RECT client{};
     GetClientRect(viewer, &client);
     ASSERT_TRUE(PumpUntil([&] {
-        return PixelAt(client.right / 2, client.bottom / 2) != Rgb{0, 0, 0};
+        return PixelAt(5, 5) == Rgb{0, 0, 0} &&
+               PixelAt(client.right / 2, client.bottom / 2) != Rgb{0, 0, 0};
     }));
     ASSERT_TRUE(PumpThroughPosted());
 }
