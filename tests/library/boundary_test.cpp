@@ -72,7 +72,9 @@ TEST(Boundary, CallsFromAnotherThreadDoNothingAndReportWrongThread)
     // background is still the default.
     EXPECT_EQ(GetObjectUsed(5), 1);
     RefreshView();
-    PumpFor(100);
+    // The paint request is posted: its frame is drawn once the sentinel
+    // behind it is handled.
+    ASSERT_TRUE(PumpThroughPosted());
     EXPECT_TRUE(Near(PixelAt(5, 5), {130, 130, 130}));
     CloseGLViewPort();
     EXPECT_TRUE(TakeErrors().empty());

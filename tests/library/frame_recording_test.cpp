@@ -3,6 +3,7 @@
 // closed; the host's list base neither hides the objects nor is lost.
 #include "host_support.h"
 #include "identity_matrices.h"
+#include "x11_windows.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -91,7 +92,8 @@ TEST(FrameRecording, APaintAnExposeAndAResizeDuringRecordingWaitForTheListToClos
             const Geometry g = WindowGeometry(kTitle);
             return g.width == 400 && g.height == 300;
         }));
-        PumpFor(200);
+        // The resize and the expose have been handled, and the paint asked for.
+        ASSERT_TRUE(PumpThroughWindowEvents(kTitle));
         EXPECT_EQ(Integer(GL_LIST_INDEX), 1) << "still recording";
         EXPECT_FALSE(Near(WindowPixel(kTitle, 300, 250), kRed)) << "no frame shown meanwhile";
 

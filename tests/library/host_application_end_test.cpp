@@ -54,7 +54,7 @@ TEST(HostApplicationEnd, TheLibraryLetsGoOfItsWindowsAndRefusesNewOnesUntilANewA
         OpenViewerAndWait();
         OpenViewerAndWait(); // an older viewer, out of the host's reach
         VornToolbarOne(0);
-        PumpFor(50);
+        ASSERT_TRUE(PumpThroughPosted());
         ASSERT_TRUE(TakeErrors().empty());
     }
     EXPECT_EQ(WindowGeometry(kTitle).width, -1);

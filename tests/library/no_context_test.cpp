@@ -9,11 +9,12 @@ using namespace hosttest;
 TEST(NoContext, TheWindowOpensAndEveryCallIsHarmless)
 {
     OpenGLViewport(0);
-    PumpFor(200);
-    EXPECT_TRUE(TakeErrors().empty());
-    EXPECT_EQ(WindowGeometry("VORN OpenGL Viewer").width, 648);
     // Nothing draws there, so the window shows the form's white.
-    EXPECT_TRUE(Near(WindowPixel("VORN OpenGL Viewer", 300, 200), {255, 255, 255}, 0));
+    EXPECT_TRUE(PumpUntil([] {
+        return WindowGeometry("VORN OpenGL Viewer").width == 648 &&
+               Near(WindowPixel("VORN OpenGL Viewer", 300, 200), {255, 255, 255}, 0);
+    }));
+    EXPECT_TRUE(TakeErrors().empty());
 
     StartObject(1);
     VornPoint3D points[2] = {{0, 0, 0}, {1, 1, 1}};
@@ -22,9 +23,8 @@ TEST(NoContext, TheWindowOpensAndEveryCallIsHarmless)
     EXPECT_EQ(GetObjectUsed(1), 0);
     SetBackground(1, 2, 3);
     RefreshView();
-    PumpFor(100);
+    EXPECT_TRUE(PumpThroughPosted());
     CloseGLViewPort();
     EXPECT_TRUE(TakeErrors().empty());
-    PumpFor(50);
-    EXPECT_EQ(WindowGeometry("VORN OpenGL Viewer").width, -1);
+    EXPECT_TRUE(PumpUntil([] { return WindowGeometry("VORN OpenGL Viewer").width == -1; }));
 }

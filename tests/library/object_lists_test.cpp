@@ -22,7 +22,7 @@ void Record(int32_t id, int r, int g, int b)
 bool FrameShows(const Rgb &colour)
 {
     RefreshView();
-    return PumpUntil([&] { return Near(PixelAt(320, 250), colour); }, 3000);
+    return PumpUntil([&] { return Near(PixelAt(320, 250), colour); });
 }
 
 class ObjectLists : public ::testing::Test {

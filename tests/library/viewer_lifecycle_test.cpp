@@ -90,7 +90,7 @@ TEST_F(ViewerLifecycle, AUserCloseDestroysTheViewerThenCloseReportsNothingOpen)
     OpenViewerAndWait();
     ASSERT_EQ(SendUserClose(kTitle), 1);
     ASSERT_TRUE(PumpUntil([] { return GetObjectUsed(5) == 0; }));
-    PumpFor(50);
+    ASSERT_TRUE(PumpThroughPosted());
     CloseGLViewPort();
     const auto errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
@@ -129,7 +129,7 @@ TEST_F(ViewerLifecycle, ASecondViewerBecomesCurrentAndTheFirstStaysClosableByThe
     EXPECT_EQ(SendUserClose(kTitle), 2);
     ASSERT_TRUE(
         PumpUntil([] { return SendUserClose("no such window") == 0 && GetObjectUsed(5) == 0; }));
-    PumpFor(50);
+    ASSERT_TRUE(PumpThroughPosted());
     CloseGLViewPort();
     const auto errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
@@ -150,7 +150,8 @@ TEST_F(ViewerLifecycle, ANewViewAngleShowsOnlyAfterAResize)
     OpenViewerAndWait();
     SetViewAngle(30);
     RefreshView();
-    PumpFor(100);
+    // The frame it asked for has been drawn once the sentinel is handled.
+    ASSERT_TRUE(PumpThroughPosted());
     GLdouble projection[16];
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     EXPECT_NEAR(projection[5], 1.7320508, 1e-6) << "still 60 degrees";

@@ -1,4 +1,4 @@
-// Event pumping, error draining and pixel readback for host-side tests,
+// Error draining and pixel readback for host-side tests,
 // the same on both builds; the windows are found and driven by the
 // platform's own file (host_windows_x11.cpp, win32/host_windows.cpp).
 #include "host_support.h"
@@ -6,32 +6,9 @@
 
 #include <GL/gl.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 namespace hosttest {
-
-void PumpFor(int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        VornProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-}
-
-bool PumpUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        VornProcessMessages();
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-}
 
 std::vector<Error> TakeErrors()
 {
@@ -81,7 +58,7 @@ bool FrameWaiter::ShowFrame()
     // 40 x 0.004 and 60 x 0.004 read back as 41 and 61.
     Background = m_flip ? Rgb{41, 41, 41} : Rgb{61, 61, 61};
     RefreshView();
-    return PumpUntil([&] { return Near(PixelAt(1, 1), Background); }, 20000);
+    return PumpUntil([&] { return Near(PixelAt(1, 1), Background); });
 }
 
 void OpenViewerAndWait()

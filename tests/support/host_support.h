@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vornviewer.h"
+#include "waits.h"
 
 #include <array>
 #include <cstdint>
@@ -12,10 +13,11 @@
 
 namespace hosttest {
 
-// Pumps the library's message loop for about ms milliseconds.
-void PumpFor(int ms);
-// Pumps until done() holds or timeoutMs has passed; returns done().
-bool PumpUntil(const std::function<bool()> &done, int timeoutMs = 5000);
+// The waits of every test (waits.h), run on the library's own message loop.
+using vorntest::PatienceMs;
+using vorntest::PumpFor;
+using vorntest::PumpThroughPosted;
+using vorntest::PumpUntil;
 
 // Drains the error queue; returns the codes in order.
 struct Error {

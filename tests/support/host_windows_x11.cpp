@@ -2,6 +2,8 @@
 // the windows of this process (or another), closed as a window manager
 // would, measured, resized, exposed and read back.
 #include "host_support.h"
+#include "x11_ping.h"
+#include "x11_protocol_message.h"
 #include "x11_windows.h"
 
 #include <GL/gl.h>
@@ -95,15 +97,7 @@ namespace {
 
 void SendDeleteWindow(Display *display, Window window)
 {
-    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
-    const Atom close = XInternAtom(display, "WM_DELETE_WINDOW", False);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(close);
-    event.xclient.data.l[1] = CurrentTime;
+    XEvent event = ProtocolMessage(display, window, "WM_DELETE_WINDOW");
     XSendEvent(display, window, False, NoEventMask, &event);
 }
 
@@ -188,6 +182,16 @@ void ResizeWindow(const char *title, int width, int height)
     WithTitled(title, 0, [&](Display *display, Window window) {
         XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
     });
+}
+
+bool PumpThroughWindowEvents(const char *title)
+{
+    unsigned long target = 0;
+    WithTitled(title, 0, [&](Display *, Window window) {
+        if (target == 0)
+            target = window;
+    });
+    return target != 0 && vorntest::PumpThroughWindowEvents(target);
 }
 
 void ExposeWindow(const char *title)

@@ -12,4 +12,7 @@ unsigned long CurrentViewerWindow();
 void SendUserCloseTo(unsigned long window);
 void ResizeWindowTo(unsigned long window, int width, int height);
 
+// x11_ping.h's sentinel through the first window titled title.
+bool PumpThroughWindowEvents(const char *title);
+
 } // namespace hosttest

@@ -74,11 +74,11 @@ TEST_F(ToolbarExports, OpensCentredOnThePrimaryScreenAtItsSettledSize)
     QPointer<QWidget> toolbar = OpenToolbarOne();
     ASSERT_FALSE(toolbar.isNull());
     EXPECT_TRUE(TakeErrors().empty());
-    PumpFor(30);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect centred((screen.width() - 338) / 2, (screen.height() - 58) / 2, 338, 58);
+    PumpUntil([&] { return toolbar->frameGeometry() == centred; });
     EXPECT_EQ(toolbar->windowTitle(), QStringLiteral("Nalvo Report Utilites"));
-    EXPECT_EQ(toolbar->frameGeometry(),
-              QRect((screen.width() - 338) / 2, (screen.height() - 58) / 2, 338, 58));
+    EXPECT_EQ(toolbar->frameGeometry(), centred);
 }
 
 TEST_F(ToolbarExports, CloseClosesTheLastOpenedAndLeavesEarlierOnes)

@@ -178,7 +178,9 @@ TEST_F(ToolbarWindow, TakesTheWidthAWindowManagerInsistsOn)
     ExpectRows(1);
     const int asked = manager.requestCount();
     EXPECT_GT(asked, 0);
-    QTest::qWait(100);
+    // Whatever the toolbar asks in answer to the last report has reached
+    // the manager once the toolbar has settled.
+    ASSERT_TRUE(manager.Settle(form->winId()));
     EXPECT_EQ(manager.requestCount(), asked) << "still asking for a width it was refused";
 }
 

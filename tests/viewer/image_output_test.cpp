@@ -184,6 +184,55 @@ QByteArray QueueJobs()
     return Run("lpstat", {"-W", "all", "-o", PrintQueue()});
 }
 
+// Their ids: lpstat's lines start with QUEUE-ID.
+QStringList QueueJobIds()
+{
+    QStringList ids;
+    const QRegularExpression job(
+        QStringLiteral("^%1-(\\d+)\\s").arg(QRegularExpression::escape(PrintQueue())),
+        QRegularExpression::MultilineOption);
+    for (auto it = job.globalMatch(QString::fromUtf8(QueueJobs())); it.hasNext();)
+        ids << it.next().captured(1);
+    return ids;
+}
+
+// What the CUPS daemon says of the job: its attributes as ipptool lists
+// them (job-state, job-state-reasons, the printer's message).
+QString JobAttributes(const QString &id)
+{
+    QProcess process;
+    process.start("bash", {qEnvironmentVariable("VORN_PRINT_QUEUE_SCRIPT"), "job",
+                           qEnvironmentVariable("VORN_PRINT_QUEUE_DIR"), id});
+    process.waitForFinished(PatienceMs());
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+// The job's state: pending, held, processing, stopped, canceled, aborted
+// or completed; empty while the daemon does not answer.
+QString JobState(const QString &id)
+{
+    return QRegularExpression(QStringLiteral("job-state \\(enum\\) = (\\S+)"))
+        .match(JobAttributes(id))
+        .captured(1);
+}
+
+// Waits until the queue's job id is completed, or stopped (or cancelled or
+// aborted, which no wait can change); true when it completed. Otherwise
+// fails the test with what CUPS says of the job and of the queue.
+bool WaitForJob(const QString &id)
+{
+    static const QStringList ended = {"completed", "stopped", "canceled", "aborted"};
+    QString state;
+    const bool over = PumpUntil([&] { return ended.contains(state = JobState(id)); });
+    if (state == "completed")
+        return true;
+    ADD_FAILURE() << "job " << id.toStdString() << (over ? " ended " : " is still ")
+                  << state.toStdString() << "; CUPS says:\n"
+                  << JobAttributes(id).toStdString()
+                  << Run("lpstat", {"-l", "-p", PrintQueue()}).toStdString();
+    return false;
+}
+
 QStringList QueueOutputFiles()
 {
     return QDir(qEnvironmentVariable("VORN_PRINT_OUTPUT")).entryList(QDir::Files, QDir::Name);
@@ -220,6 +269,7 @@ QueuedPdf PrintThroughTheQueue(vorn::TfrmVornOpenGL *form)
 {
     QueuedPdf pdf;
     const QStringList before = QueueOutputFiles();
+    const QStringList jobsBefore = QueueJobIds();
     {
         ModalScript script({[](QWidget *dialog) {
             auto *printers = dialog->findChild<QComboBox *>("printers");
@@ -229,18 +279,29 @@ QueuedPdf PrintThroughTheQueue(vorn::TfrmVornOpenGL *form)
         }});
         form->Print1->trigger();
     }
+    // The job the dialog submitted, by its id; then its end.
+    QStringList jobs;
+    PumpUntil([&] {
+        jobs.clear();
+        for (const QString &id : QueueJobIds())
+            if (!jobsBefore.contains(id))
+                jobs << id;
+        return !jobs.isEmpty();
+    });
+    if (jobs.size() != 1) {
+        ADD_FAILURE() << "the print started " << jobs.size()
+                      << " jobs: " << QueueJobs().toStdString();
+        return pdf;
+    }
+    if (!WaitForJob(jobs[0]))
+        return pdf;
     QStringList added;
-    const bool done = PumpUntil(
-        [&] {
-            added.clear();
-            for (const QString &file : QueueOutputFiles())
-                if (!before.contains(file) && file.endsWith(".pdf"))
-                    added << file;
-            return !added.isEmpty() && Run("lpstat", {"-o", PrintQueue()}).trimmed().isEmpty();
-        },
-        60000);
-    if (!done || added.size() != 1) {
-        ADD_FAILURE() << "the queue wrote " << added.join(' ').toStdString();
+    for (const QString &file : QueueOutputFiles())
+        if (!before.contains(file) && file.endsWith(".pdf"))
+            added << file;
+    if (added.size() != 1) {
+        ADD_FAILURE() << "the completed job " << jobs[0].toStdString() << " wrote "
+                      << added.join(' ').toStdString();
         return pdf;
     }
     pdf.path = QDir(qEnvironmentVariable("VORN_PRINT_OUTPUT")).filePath(added[0]);
@@ -302,8 +363,7 @@ class PrintServerGone {
         const qint64 pid = pidFile.readAll().trimmed().toLongLong();
         Run("kill", {QString::number(pid)});
         // lpstat -r exits with 0 either way; only its words tell.
-        const bool gone =
-            PumpUntil([] { return Run("lpstat", {"-r"}).contains("not running"); }, 30000);
+        const bool gone = PumpUntil([] { return Run("lpstat", {"-r"}).contains("not running"); });
         EXPECT_TRUE(gone) << "the CUPS daemon still answers";
     }
     ~PrintServerGone()
@@ -482,12 +542,16 @@ TEST_F(ImageOutput, APatternInTheNameFieldFiltersTheListAndWritesNothing)
                 }
                 const QString pattern = name->text().section(QLatin1Char('/'), -1);
                 QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
-                PumpFor(100);
+                const QString directory = QDir(folder.filePath(c.folder)).canonicalPath();
+                PumpUntil([&] {
+                    return save->selectedNameFilter() == c.filter && name->text() == pattern &&
+                           save->directory().canonicalPath() == directory;
+                });
+                ASSERT_TRUE(PumpThroughPosted());
                 ASSERT_TRUE(dialog->isVisible());
                 EXPECT_EQ(save->selectedNameFilter(), c.filter);
                 EXPECT_EQ(name->text(), pattern);
-                EXPECT_EQ(save->directory().canonicalPath(),
-                          QDir(folder.filePath(c.folder)).canonicalPath());
+                EXPECT_EQ(save->directory().canonicalPath(), directory);
                 EXPECT_TRUE(FolderEntries() == QStringList({"sub"}));
             }
             // The last filter of ours still gives a bare name its extension.
@@ -692,7 +756,7 @@ TEST_F(ImageOutput, CopyOffersTheClientAreaToThisAndOtherPrograms)
         QProcess process;
         process.start("xclip", arguments);
         // The clipboard is served from this process's event loop.
-        if (!PumpUntil([&] { return process.state() == QProcess::NotRunning; }, 20000)) {
+        if (!PumpUntil([&] { return process.state() == QProcess::NotRunning; })) {
             process.kill();
             process.waitForFinished();
             ADD_FAILURE() << "xclip did not finish";

@@ -1,14 +1,15 @@
 // A left click on a viewer makes it the window RefreshView repaints; other
 // buttons do not.
 #include "scene/scene_settings.h"
+#include "support/waits.h"
 #include "viewer/qt/viewer_window.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-using vorn::SceneSettings;
 using vorn::CurrentViewerWindow;
+using vorn::SceneSettings;
 using vorn::TfrmVornOpenGL;
 
 TEST(ViewerClick, OnlyALeftClickTakesOverTheRefreshTarget)
@@ -19,7 +20,9 @@ TEST(ViewerClick, OnlyALeftClickTakesOverTheRefreshTarget)
     vorn::OpenViewer();
     TfrmVornOpenGL *newer = CurrentViewerWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(newer));
-    QTest::qWait(50);
+    // Each paint takes the refresh target for its viewer: the posted ones
+    // are done before the target is set.
+    ASSERT_TRUE(vorntest::PumpThroughPosted());
     SceneSettings.ViewerWindowHandle = newer;
 
     QTest::mouseClick(older, Qt::MiddleButton, {}, QPoint(20, 20));

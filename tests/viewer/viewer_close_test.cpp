@@ -2,6 +2,7 @@
 // a close that arrives while one of its own handlers runs (the dispatch at
 // the start of each frame) waits until that handler has returned.
 #include "scene/scene_settings.h"
+#include "support/waits.h"
 #include "viewer/qt/viewer_window.h"
 
 #include <QCloseEvent>
@@ -12,19 +13,13 @@
 
 #include <gtest/gtest.h>
 
-using vorn::SceneSettings;
 using vorn::CurrentViewerWindow;
+using vorn::SceneSettings;
 using vorn::TfrmVornOpenGL;
+using vorntest::PumpThroughPosted;
+using vorntest::PumpUntil;
 
 namespace {
-
-void Pump()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(5);
-    }
-}
 
 TfrmVornOpenGL *OpenExposedViewer()
 {
@@ -53,8 +48,8 @@ TEST(ViewerClose, AUserCloseDestroysOnceThroughTheLoopAndClearsTheReferences)
     QCoreApplication::sendEvent(form, &close);
     EXPECT_TRUE(close.isAccepted());
     EXPECT_FALSE(form.isNull()) << "destroyed later, not inside the close";
-    Pump();
-    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(PumpUntil([&] { return form.isNull(); }));
+    ASSERT_TRUE(PumpThroughPosted());
     EXPECT_EQ(destroyed.count, 1);
     EXPECT_EQ(SceneSettings.ViewerForm, nullptr);
     EXPECT_EQ(SceneSettings.ViewerWindowHandle, nullptr);
@@ -66,7 +61,7 @@ TEST(ViewerClose, CloseAndDestroyDestroysBeforeReturning)
     DestroyCounter destroyed(form);
     vorn::CloseViewer();
     EXPECT_TRUE(form.isNull());
-    Pump();
+    ASSERT_TRUE(PumpThroughPosted());
     EXPECT_EQ(destroyed.count, 1);
     EXPECT_EQ(SceneSettings.ViewerForm, nullptr);
     EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
@@ -87,7 +82,8 @@ TEST(ViewerClose, ACloseDuringTheFramesDispatchWaitsForTheFrameToEnd)
     };
     for (const Case &c : cases) {
         QPointer<TfrmVornOpenGL> form = OpenExposedViewer();
-        Pump();
+        // The first frame and whatever opening posted are done with.
+        ASSERT_TRUE(PumpThroughPosted());
         DestroyCounter destroyed(form);
         bool aliveAfterClose = false;
         // Posted now, delivered by the dispatch that opens the frame below.
@@ -102,8 +98,8 @@ TEST(ViewerClose, ACloseDuringTheFramesDispatchWaitsForTheFrameToEnd)
         QCoreApplication::sendEvent(form, &paint);
         EXPECT_TRUE(aliveAfterClose) << c.how;
         EXPECT_FALSE(form.isNull()) << c.how << ": the frame has ended, the close is queued";
-        Pump();
-        EXPECT_TRUE(form.isNull()) << c.how;
+        EXPECT_TRUE(PumpUntil([&] { return form.isNull(); })) << c.how;
+        ASSERT_TRUE(PumpThroughPosted());
         EXPECT_EQ(destroyed.count, 1) << c.how;
         EXPECT_EQ(SceneSettings.ViewerForm, nullptr) << c.how;
     }

@@ -5,6 +5,7 @@
 #include "viewer_fixture.h"
 
 #include "scene/scene_settings.h"
+#include "support/x11_ping.h"
 #include "vornviewer.h"
 
 #include <QAction>
@@ -38,7 +39,8 @@ void MoveOffTheViewer(QWidget *dialog, vorn::TfrmVornOpenGL *form)
                  screen.bottom() - dialog->frameGeometry().height());
     ASSERT_TRUE(
         PumpUntil([&] { return !dialog->frameGeometry().intersects(form->frameGeometry()); }));
-    PumpFor(150);
+    // The expose of what the dialog uncovered, and its paint, are done.
+    ASSERT_TRUE(vorntest::PumpThroughWindowEvents(form->winId()));
 }
 
 } // namespace
@@ -66,10 +68,11 @@ TEST_F(CommandEdges, TheLightAndBackgroundEditorsRepaintWhenCancelled)
                 vorn::SceneSettings.BackgroundColor[0] = 0;
                 vorn::SceneSettings.BackgroundColor[1] = 0;
                 vorn::SceneSettings.BackgroundColor[2] = c.blue;
-                PumpFor(100);
-                // Nothing has repainted it yet.
-                EXPECT_TRUE(Near(PixelAt(5, 5), {130, 130, 130}));
                 framesBeforeCancel = form->FramesShown();
+                ASSERT_TRUE(PumpThroughPosted());
+                // Nothing has repainted it yet.
+                EXPECT_EQ(form->FramesShown(), framesBeforeCancel);
+                EXPECT_TRUE(Near(PixelAt(5, 5), {130, 130, 130}));
                 Reject(editor);
             }});
             c.item->trigger();
@@ -243,7 +246,7 @@ TEST_F(CommandEdges, TheCaptureTakesNoPackingFromTheHostAndLeavesItsOwn)
     RecordTopLeftQuad();
     form->Invalidate();
     ASSERT_TRUE(PumpUntil([] { return !Near(PixelAt(20, 20), {130, 130, 130}, 10); }));
-    PumpFor(50);
+    ASSERT_TRUE(PumpThroughPosted());
     const QImage screen = ScreenImage(form->width(), form->height());
 
     glPixelStorei(GL_PACK_ALIGNMENT, 8);

@@ -147,7 +147,7 @@ TEST_F(ViewerMenu, NoOtherInputOpensIt)
     };
     for (const auto &[name, input] : inputs) {
         input();
-        PumpFor(150);
+        ASSERT_TRUE(PumpThroughPosted()) << name;
         EXPECT_FALSE(form->PopupMenu1->isVisible()) << name;
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name;
         if (QWidget *popup = QApplication::activePopupWidget())
@@ -160,13 +160,13 @@ TEST_F(ViewerMenu, LightsTwiceSwitchesTheLightingAndBack)
     RecordTopLeftQuad();
     form->Invalidate();
     ASSERT_TRUE(PumpUntil([] { return !Near(PixelAt(20, 20), {130, 130, 130}, 10); }));
-    PumpFor(50);
+    ASSERT_TRUE(PumpThroughPosted());
     const Rgb adjustable = PixelAt(20, 20);
 
     ChooseFromMenu(form, form->Lights1);
     EXPECT_FALSE(form->Lights1->isChecked());
     ASSERT_TRUE(PumpUntil([&] { return !Near(PixelAt(20, 20), adjustable, 20); }));
-    PumpFor(50);
+    ASSERT_TRUE(PumpThroughPosted());
     const Rgb threeGrey = PixelAt(20, 20);
 
     ChooseFromMenu(form, form->Lights1);
@@ -332,7 +332,7 @@ TEST_F(ViewerCommands, CtrlCInAMessageBoxCopiesItsText)
     // Other programs get it too, while this process serves the clipboard.
     QProcess xclip;
     xclip.start("xclip", {"-selection", "clipboard", "-o"});
-    ASSERT_TRUE(PumpUntil([&] { return xclip.state() == QProcess::NotRunning; }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return xclip.state() == QProcess::NotRunning; }));
     EXPECT_EQ(QString::fromUtf8(xclip.readAllStandardOutput()), clipboard->text());
 }
 

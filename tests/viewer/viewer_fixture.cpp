@@ -1,4 +1,4 @@
-// The viewer window fixture, pixel readback and the modal-dialog driver.
+// The viewer window fixture, pixel readback and the steps for its dialogs.
 #include "viewer_fixture.h"
 
 #include "support/identity_matrices.h"
@@ -18,9 +18,7 @@
 
 #include <GL/gl.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 namespace viewertest {
@@ -31,27 +29,6 @@ bool Near(const Rgb &a, const Rgb &b, int tolerance)
         if (std::abs(a[i] - b[i]) > tolerance)
             return false;
     return true;
-}
-
-void PumpFor(int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        vorn::platform::ProcessMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-}
-
-bool PumpUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < end) {
-        vorn::platform::ProcessMessages();
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
 }
 
 namespace {
@@ -104,85 +81,6 @@ void RecordTopLeftQuad()
         gltest::TopLeftQuarterQuad();
     }
     glEndList();
-}
-
-namespace {
-
-constexpr int PollMs = 20;
-constexpr int StepTimeoutTicks = 10000 / PollMs;
-
-void CloseByForce(QWidget *dialog)
-{
-    if (auto *d = qobject_cast<QDialog *>(dialog))
-        d->reject();
-    else
-        dialog->close();
-}
-
-} // namespace
-
-ModalScript::ModalScript(std::deque<Step> steps) : m_steps(std::move(steps))
-{
-    m_timer.setInterval(PollMs);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
-    m_timer.start();
-}
-
-ModalScript::~ModalScript()
-{
-    m_timer.stop();
-    if (!m_steps.empty())
-        ADD_FAILURE() << m_steps.size() << " expected dialog(s) never opened";
-}
-
-void ModalScript::Poll()
-{
-    QWidget *dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr)
-        return;
-    if (dialog == m_current) {
-        if (++m_ticksOnCurrent > StepTimeoutTicks) {
-            ADD_FAILURE() << "dialog still open after its step: "
-                          << dialog->objectName().toStdString();
-            CloseByForce(dialog);
-        }
-        return;
-    }
-    m_current = dialog;
-    m_ticksOnCurrent = 0;
-    if (m_steps.empty()) {
-        ADD_FAILURE() << "unexpected dialog: " << dialog->objectName().toStdString() << " "
-                      << dialog->windowTitle().toStdString();
-        CloseByForce(dialog);
-        return;
-    }
-    const Step step = std::move(m_steps.front());
-    m_steps.pop_front();
-    step(dialog);
-}
-
-void ClickButton(QWidget *dialog, const QString &text)
-{
-    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
-        if (button->isVisible() && button->text().remove(QLatin1Char('&')) == text) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << text.toStdString() << " in "
-                  << dialog->objectName().toStdString();
-    CloseByForce(dialog);
-}
-
-void Accept(QWidget *dialog)
-{
-    if (auto *d = qobject_cast<QDialog *>(dialog))
-        d->accept();
-}
-
-void Reject(QWidget *dialog)
-{
-    QTest::keyClick(dialog, Qt::Key_Escape);
 }
 
 ModalScript::Step SaveAs(const QString &path)
@@ -261,8 +159,9 @@ void ViewerTest::ResizeClient(int width, int height)
         return form->width() == width && form->height() == height && viewport[2] == width &&
                viewport[3] == height;
     }));
+    const int frames = form->FramesShown();
     form->Invalidate();
-    PumpFor(100);
+    ASSERT_TRUE(PumpUntil([&] { return form->FramesShown() > frames; }));
 }
 
 bool ViewerTest::WaitForPixel(int x, int y, const Rgb &c, int tolerance)

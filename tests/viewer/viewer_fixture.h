@@ -4,6 +4,8 @@
 // loop, and closed by force should a step fail, so no test can hang).
 #pragma once
 
+#include "support/qt/modal_driver.h"
+#include "support/waits.h"
 #include "viewer/qt/viewer_window.h"
 
 #include <QImage>
@@ -22,8 +24,12 @@ namespace viewertest {
 using Rgb = std::array<int, 3>;
 bool Near(const Rgb &a, const Rgb &b, int tolerance = 2);
 
-void PumpFor(int ms);
-bool PumpUntil(const std::function<bool()> &done, int timeoutMs = 5000);
+// The waits of every test (support/waits.h), run on the platform layer's
+// event loop.
+using vorntest::PatienceMs;
+using vorntest::PumpFor;
+using vorntest::PumpThroughPosted;
+using vorntest::PumpUntil;
 
 // The last frame shown, read back independently of the viewer's own
 // capture: RGBA, byte-aligned rows, flipped here. (x, y) from the top left.
@@ -34,31 +40,12 @@ QImage ScreenImage(int width, int height);
 // the eye, lit by whichever lighting set-up the frame chose.
 void RecordTopLeftQuad();
 
-// Acts on the modal dialogs that open next, one step per dialog, in order.
-// A dialog still open 10 s after its step is closed and fails the test; a
-// dialog without a step is closed and fails the test; a step left over at
-// the end fails it too.
-class ModalScript {
-  public:
-    using Step = std::function<void(QWidget *dialog)>;
-    explicit ModalScript(std::deque<Step> steps);
-    ~ModalScript();
-    ModalScript(const ModalScript &) = delete;
-    ModalScript &operator=(const ModalScript &) = delete;
-    bool done() const { return m_steps.empty(); }
+// The modal driver of every Qt test (support/qt/modal_driver.h).
+using dialogtest::Accept;
+using dialogtest::ClickButton;
+using dialogtest::ModalScript;
+using dialogtest::Reject;
 
-  private:
-    void Poll();
-    std::deque<Step> m_steps;
-    QTimer m_timer;
-    QPointer<QWidget> m_current;
-    int m_ticksOnCurrent = 0;
-};
-
-// Helpers for the steps.
-void ClickButton(QWidget *dialog, const QString &text);
-void Accept(QWidget *dialog);
-void Reject(QWidget *dialog);
 // A step for the Save dialog: types path over the proposed name, as a user
 // does in the focused name field, and presses Save. (Text set without focus
 // would leave a proposed existing file selected in the list, and the dialog

@@ -213,14 +213,14 @@ TEST_F(FramedViewer, IsCentredAtItsOuterSize)
     const QPoint corner((screen.width() - OuterWidth) / 2, (screen.height() - OuterHeight) / 2);
     const QRect outer(corner, QSize(OuterWidth, OuterHeight));
     // As Qt believes, once the window manager's last word has arrived.
-    EXPECT_TRUE(PumpUntil([&] { return form->frameGeometry() == outer; }, 2000))
+    EXPECT_TRUE(PumpUntil([&] { return form->frameGeometry() == outer; }))
         << form->frameGeometry().x() << "," << form->frameGeometry().y();
     // As the server has it. Qt reports a requested geometry before the
     // window manager, which runs in this process and is served by the same
     // loop, has carried it out; under load that takes a few dispatches.
     const QRect client(corner + QPoint(Frame.left(), Frame.top()),
                        QSize(ClientWidth, ClientHeight));
-    EXPECT_TRUE(PumpUntil([&] { return manager->Geometry(form->winId()) == client; }, 2000));
+    EXPECT_TRUE(PumpUntil([&] { return manager->Geometry(form->winId()) == client; }));
     EXPECT_EQ(manager->Geometry(form->winId()), client);
     // And the projection, built by the resize that the window manager's
     // answer brings.

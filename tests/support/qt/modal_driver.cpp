@@ -1,5 +1,7 @@
-// The polling drivers and control-table checks of the editor tests.
+// The polling drivers of the Qt tests and the control-table checks of the
+// editor tests.
 #include "support/qt/modal_driver.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,11 +22,6 @@
 namespace dialogtest {
 namespace {
 
-// Polls this many times before giving up on a form that never becomes the
-// active modal widget; it only bounds a broken run.
-constexpr int PollLimit = 4000;
-constexpr int PollMilliseconds = 5;
-
 QString CaptionOf(QWidget *widget)
 {
     if (auto *button = qobject_cast<QPushButton *>(widget))
@@ -40,7 +37,7 @@ QString CaptionOf(QWidget *widget)
 
 ErrorBoxCloser::ErrorBoxCloser()
 {
-    m_timer.setInterval(PollMilliseconds);
+    m_timer.setInterval(vorntest::PollMs);
     QObject::connect(&m_timer, &QTimer::timeout, [this] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (box == nullptr || box->objectName() != QLatin1String("VornErrorBox") ||
@@ -71,37 +68,106 @@ std::vector<QString> ErrorBoxCloser::Texts() const
     return texts;
 }
 
+namespace {
+
+void CloseByForce(QWidget *dialog)
+{
+    if (auto *d = qobject_cast<QDialog *>(dialog))
+        d->reject();
+    else
+        dialog->close();
+}
+
+} // namespace
+
+ModalScript::ModalScript(std::deque<Step> steps) : m_steps(std::move(steps))
+{
+    m_timer.setInterval(vorntest::PollMs);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+    m_timer.start();
+}
+
+ModalScript::~ModalScript()
+{
+    m_timer.stop();
+    if (!m_steps.empty())
+        ADD_FAILURE() << m_steps.size() << " expected dialog(s) never opened";
+}
+
+void ModalScript::Poll()
+{
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr)
+        return;
+    if (dialog == m_current) {
+        if (++m_ticksOnCurrent > vorntest::PatienceMs() / vorntest::PollMs) {
+            ADD_FAILURE() << "dialog still open after its step: "
+                          << dialog->objectName().toStdString();
+            CloseByForce(dialog);
+        }
+        return;
+    }
+    m_current = dialog;
+    m_ticksOnCurrent = 0;
+    if (m_steps.empty()) {
+        ADD_FAILURE() << "unexpected dialog: " << dialog->objectName().toStdString() << " "
+                      << dialog->windowTitle().toStdString();
+        CloseByForce(dialog);
+        return;
+    }
+    const Step step = std::move(m_steps.front());
+    m_steps.pop_front();
+    step(dialog);
+}
+
+void ClickButton(QWidget *dialog, const QString &text)
+{
+    for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->text().remove(QLatin1Char('&')) == text) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString() << " in "
+                  << dialog->objectName().toStdString();
+    CloseByForce(dialog);
+}
+
+void Accept(QWidget *dialog)
+{
+    if (auto *d = qobject_cast<QDialog *>(dialog))
+        d->accept();
+}
+
+void Reject(QWidget *dialog)
+{
+    QTest::keyClick(dialog, Qt::Key_Escape);
+}
+
 bool RunModal(void (*show)(), const QString &formName, const std::function<void(QDialog &)> &script)
 {
     bool ran = false;
-    int polls = 0;
-    QTimer poll;
-    poll.setInterval(PollMilliseconds);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *form = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (form == nullptr || form->objectName() != formName || !form->isVisible()) {
-            if (++polls > PollLimit) {
-                poll.stop();
-                ADD_FAILURE() << "form " << formName.toStdString() << " never became modal";
-                if (QWidget *other = QApplication::activeModalWidget())
-                    other->close();
+    {
+        ModalScript driver({[&](QWidget *widget) {
+            auto *form = qobject_cast<QDialog *>(widget);
+            if (form == nullptr || form->objectName() != formName) {
+                ADD_FAILURE() << "form " << formName.toStdString() << " expected, "
+                              << widget->objectName().toStdString() << " came";
+                CloseByForce(widget);
+                return;
             }
-            return;
-        }
-        poll.stop();
-        ran = true;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
-        try {
-            script(*form);
-        } catch (const std::exception &failure) {
-            ADD_FAILURE() << "script failed: " << failure.what();
-        }
-        if (form->isVisible())
-            form->reject();
-    });
-    poll.start();
-    show();
-    poll.stop();
+            ran = true;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+            try {
+                script(*form);
+            } catch (const std::exception &failure) {
+                ADD_FAILURE() << "script failed: " << failure.what();
+            }
+            if (form->isVisible())
+                form->reject();
+        }});
+        show();
+    }
     EXPECT_TRUE(ran) << "form " << formName.toStdString() << " did not show";
     return ran;
 }

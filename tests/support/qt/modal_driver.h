@@ -1,12 +1,14 @@
-// Drives the editors' modal forms from inside their own modal loops: polling
-// timers that find the active modal widget and act on it, so no test waits on
-// a window it cannot close.
+// Drives the modal dialogs and forms of the Qt tests from inside their own
+// modal loops: polling timers that find the active modal widget and act on
+// it, so no test waits on a window it cannot close.
 #pragma once
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -39,10 +41,38 @@ class ErrorBoxCloser {
     QTimer m_timer;
 };
 
-// Calls show (one of the Show* functions) and, once the form named formName
-// is the active modal widget, runs script on it. A form the script leaves
-// open is rejected afterwards, and one that never shows is reported, so the
-// call always returns. Returns whether the script ran.
+// Acts on the modal dialogs that open next, one step per dialog, in order,
+// looking every few milliseconds (support/waits.h's PollMs). A dialog still
+// open the tests' patience after its step is closed and fails the test; a
+// dialog without a step is closed and fails the test; a step left over at
+// the end fails it too.
+class ModalScript {
+  public:
+    using Step = std::function<void(QWidget *dialog)>;
+    explicit ModalScript(std::deque<Step> steps);
+    ~ModalScript();
+    ModalScript(const ModalScript &) = delete;
+    ModalScript &operator=(const ModalScript &) = delete;
+    bool done() const { return m_steps.empty(); }
+
+  private:
+    void Poll();
+    std::deque<Step> m_steps;
+    QTimer m_timer;
+    QPointer<QWidget> m_current;
+    int m_ticksOnCurrent = 0;
+};
+
+// Helpers for the steps.
+void ClickButton(QWidget *dialog, const QString &text);
+void Accept(QWidget *dialog);
+void Reject(QWidget *dialog);
+
+// Calls show (one of the Show* functions) and runs script on the form named
+// formName, the one modal dialog it opens, through a ModalScript of one
+// step. A form the script leaves open is rejected afterwards, and one that
+// never shows is reported, so the call always returns. Returns whether the
+// script ran.
 bool RunModal(void (*show)(), const QString &formName,
               const std::function<void(QDialog &)> &script);
 

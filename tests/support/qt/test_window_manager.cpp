@@ -2,6 +2,10 @@
 #include "support/qt/test_window_manager.h"
 
 #include <QSocketNotifier>
+#include <QTest>
+
+#include "support/waits.h"
+#include "support/x11_protocol_message.h"
 
 #include <X11/Xlib.h>
 
@@ -84,11 +88,51 @@ void TestWindowManager::Grant(const XEvent &event, int width)
                      &changes);
 }
 
+bool TestWindowManager::PingThrough(unsigned long window)
+{
+    XEvent ping = hosttest::ProtocolMessage(m_display, window, "_NET_WM_PING");
+    m_pingAnswered = 0;
+    XSendEvent(m_display, window, False, NoEventMask, &ping);
+    XFlush(m_display);
+    // A round trip of Geometry's may have read events off the connection
+    // into Xlib's queue, where the socket notifier never sees them.
+    return QTest::qWaitFor(
+        [&] {
+            ProcessEvents();
+            return m_pingAnswered == window;
+        },
+        vorntest::PatienceMs());
+}
+
+bool TestWindowManager::Settle(unsigned long window)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QRect before = Geometry(window);
+            // What the toolbar posted itself, then a round trip through it.
+            bool posted = false;
+            QMetaObject::invokeMethod(
+                this, [&] { posted = true; }, Qt::QueuedConnection);
+            return QTest::qWaitFor([&] { return posted; }, vorntest::PatienceMs()) &&
+                   PingThrough(window) && Geometry(window) == before;
+        },
+        vorntest::PatienceMs());
+}
+
 void TestWindowManager::ProcessEvents()
 {
+    const Atom protocols = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(m_display, "_NET_WM_PING", False);
     while (XPending(m_display) > 0) {
         XEvent event;
         XNextEvent(m_display, &event);
+        // The answer to PingThrough comes to the root, which this manager
+        // redirects.
+        if (event.type == ClientMessage && event.xclient.message_type == protocols &&
+            static_cast<Atom>(event.xclient.data.l[0]) == ping) {
+            m_pingAnswered = static_cast<unsigned long>(event.xclient.data.l[2]);
+            continue;
+        }
         Handle(event);
     }
     XFlush(m_display);

@@ -20,6 +20,14 @@ class TestWindowManager : public QObject {
     bool managing() const { return m_managing; }
     // Where a window really is, in root coordinates, as the server has it.
     QRect Geometry(unsigned long window) const;
+    // Pings window (_NET_WM_PING) and runs the event loop until the answer
+    // has come back to this manager: the window's toolkit has handled all
+    // that this manager sent it before, and this manager all the requests
+    // it made in turn. False when no answer came.
+    bool PingThrough(unsigned long window);
+    // Pings window until its geometry is the same before and after a ping's
+    // round trip: nothing more is on its way. False when it never settles.
+    bool Settle(unsigned long window);
 
   protected:
     TestWindowManager();
@@ -37,5 +45,6 @@ class TestWindowManager : public QObject {
     void ProcessEvents();
 
     bool m_managing = false;
+    unsigned long m_pingAnswered = 0;
     std::unique_ptr<QSocketNotifier> m_notifier;
 };

@@ -13,11 +13,9 @@
 namespace vorn::test {
 namespace {
 
-// Long enough for a slow Wine start; reaching it is a failure, never a
-// measurement.
-constexpr DWORD PatienceMs = 20000;
-
 std::atomic<long> handledUps{0};
+// The key-ups and left-button-ups RunWhilePumping's script has sent.
+std::atomic<long> sentUps{0};
 
 LRESULT CALLBACK CountUps(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -27,11 +25,6 @@ LRESULT CALLBACK CountUps(int code, WPARAM wParam, LPARAM lParam)
             ++handledUps;
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-bool WaitFor(const std::function<bool()> &condition)
-{
-    return WaitUntil(condition, PatienceMs);
 }
 
 INPUT KeyInput(WORD key, bool up)
@@ -101,6 +94,10 @@ BOOL CALLBACK LongestStatic(HWND child, LPARAM context)
 
 void Send(std::vector<INPUT> inputs)
 {
+    for (const INPUT &input : inputs)
+        if ((input.type == INPUT_KEYBOARD && (input.ki.dwFlags & KEYEVENTF_KEYUP)) ||
+            (input.type == INPUT_MOUSE && (input.mi.dwFlags & MOUSEEVENTF_LEFTUP)))
+            ++sentUps;
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     // Let Wine's input thread hand them out before the next step looks.
     Sleep(50);
@@ -210,6 +207,10 @@ void CloseStrayWindows()
 
 void RunWhilePumping(const std::function<void()> &script)
 {
+    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, CountUps, nullptr, GetCurrentThreadId());
+    EXPECT_NE(hook, nullptr);
+    handledUps = 0;
+    sentUps = 0;
     std::atomic<bool> finished{false};
     std::thread driver([&] {
         script();
@@ -222,15 +223,17 @@ void RunWhilePumping(const std::function<void()> &script)
     }
     driver.join();
     DispatchPending();
+    if (hook != nullptr)
+        UnhookWindowsHookEx(hook);
 }
 
-void PumpFor(DWORD milliseconds)
+bool InputHandled(HWND window)
 {
-    const DWORD start = GetTickCount();
-    do {
-        DispatchPending();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    } while (GetTickCount() - start < milliseconds);
+    const long sent = sentUps.load();
+    const bool taken = WaitUntil([&] { return handledUps.load() >= sent; });
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, PatienceMs(), &answer) != 0 &&
+           taken;
 }
 
 void MoveTo(int x, int y)
@@ -256,12 +259,14 @@ void Press(WORD key)
 
 void PressWithCtrl(WORD key)
 {
-    Send({KeyInput(VK_CONTROL, false), KeyInput(key, false), KeyInput(key, true), KeyInput(VK_CONTROL, true)});
+    Send({KeyInput(VK_CONTROL, false), KeyInput(key, false), KeyInput(key, true),
+          KeyInput(VK_CONTROL, true)});
 }
 
 void PressWithAlt(WORD key)
 {
-    Send({KeyInput(VK_MENU, false), KeyInput(key, false), KeyInput(key, true), KeyInput(VK_MENU, true)});
+    Send({KeyInput(VK_MENU, false), KeyInput(key, false), KeyInput(key, true),
+          KeyInput(VK_MENU, true)});
 }
 
 void Type(const std::wstring &text)
@@ -272,17 +277,6 @@ void Type(const std::wstring &text)
         inputs.push_back(CharInput(c, true));
     }
     Send(inputs);
-}
-
-bool WaitUntil(const std::function<bool()> &predicate, DWORD timeout)
-{
-    const DWORD start = GetTickCount();
-    while (!predicate()) {
-        if (GetTickCount() - start > timeout)
-            return false;
-        Sleep(20);
-    }
-    return true;
 }
 
 HWND FindOwnWindow(const wchar_t *className, const wchar_t *title, HWND except)
@@ -306,7 +300,7 @@ bool FocusWindow(HWND window)
     // Over the caption, where a move changes nothing in the window.
     MoveTo((r.left + r.right) / 2, r.top + 4);
     SetForegroundWindow(window);
-    return WaitUntil([&] { return GetForegroundWindow() == window; }, 5000);
+    return WaitUntil([&] { return GetForegroundWindow() == window; });
 }
 
 std::wstring WindowText(HWND window)
@@ -381,7 +375,7 @@ HWND FindThreadWindow(DWORD thread, const wchar_t *className)
 
 bool WaitHidden(HWND window)
 {
-    return WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); });
+    return WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); });
 }
 
 int PositionOf(HWND bar)
@@ -406,14 +400,14 @@ void InputSession::Settle(long target, HWND boxBefore)
     };
     // A box the input closed: what is left of the input died with it.
     const auto unboxed = [&] { return boxBefore != nullptr && !IsWindow(boxBefore); };
-    EXPECT_TRUE(WaitFor([&] {
+    EXPECT_TRUE(WaitUntil([&] {
         return handledUps.load() >= target || closed() || boxed() || unboxed();
     })) << "the GUI thread did not take the input: "
         << handledUps.load() << " of " << target;
     if (closed())
         return;
     DWORD_PTR result = 0;
-    SendMessageTimeoutW(m_window, WM_NULL, 0, 0, SMTO_NORMAL, PatienceMs, &result);
+    SendMessageTimeoutW(m_window, WM_NULL, 0, 0, SMTO_NORMAL, PatienceMs(), &result);
 }
 
 void InputSession::Send(const std::vector<INPUT> &inputs, int ups)
@@ -456,12 +450,12 @@ void InputSession::PlacePointer(POINT at)
     // Under Wine the X server reports the pointer back to the GUI thread
     // later; a report still on its way can move it back. Placed again until
     // it stays where it was put across a round trip through the GUI thread.
-    const bool placed = WaitFor([&] {
+    const bool placed = WaitUntil([&] {
         SetCursorPos(at.x, at.y);
         for (int i = 0; i < 3; ++i) {
             Sleep(30);
             DWORD_PTR result = 0;
-            SendMessageTimeoutW(m_window, WM_NULL, 0, 0, SMTO_NORMAL, PatienceMs, &result);
+            SendMessageTimeoutW(m_window, WM_NULL, 0, 0, SMTO_NORMAL, PatienceMs(), &result);
             POINT now{};
             GetCursorPos(&now);
             if (now.x != at.x || now.y != at.y)
@@ -538,7 +532,7 @@ HWND InputSession::Focus() const
 
 bool InputSession::WaitForFocus(HWND window) const
 {
-    return WaitFor([&] { return Focus() == window; });
+    return WaitUntil([&] { return Focus() == window; });
 }
 
 bool InputSession::CloseBox()
@@ -550,12 +544,12 @@ bool InputSession::CloseBox()
     EnumChildWindows(box, LongestStatic, reinterpret_cast<LPARAM>(&seen.text));
     m_boxes.push_back(seen);
     // The box holds the focus with OK as its default button.
-    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == box; }));
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; }));
     Key(VK_RETURN);
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); })) << "the box did not close";
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << "the box did not close";
     // Until the handler that showed it has returned, its window has no focus.
     DWORD_PTR result = 0;
-    SendMessageTimeoutW(m_window, WM_NULL, 0, 0, SMTO_NORMAL, PatienceMs, &result);
+    SendMessageTimeoutW(m_window, WM_NULL, 0, 0, SMTO_NORMAL, PatienceMs(), &result);
     return true;
 }
 
@@ -579,7 +573,7 @@ bool InputDriver::Run(const std::function<void()> &show, const wchar_t *classNam
     bool ran = false;
     std::thread driver([&] {
         HWND window = nullptr;
-        const bool shown = WaitFor([&] {
+        const bool shown = WaitUntil([&] {
             window = FindThreadWindow(gui, className);
             return window != nullptr && GetForegroundWindow() == window;
         });

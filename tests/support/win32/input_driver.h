@@ -35,6 +35,8 @@
 // Needs user32. Not part of the library.
 #pragma once
 
+#include "support/waits.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -43,15 +45,25 @@
 
 namespace vorn::test {
 
-
 // Runs script on a second thread; meanwhile this thread dispatches
 // messages as a host's own loop does (PeekMessageW / DispatchMessageW), so
 // the modal loops the input opens run here. Returns when script has returned.
 void RunWhilePumping(const std::function<void()> &script);
+// On RunWhilePumping's script thread: waits until the GUI thread has taken
+// every key-up and left-button-up the script sent off its queue, then for a
+// round trip through it (WM_NULL sent to window, answered once the thread is
+// back in a message loop): what a check that the input did nothing waits
+// for. False when the input never arrived.
+bool InputHandled(HWND window);
 
-// Dispatches messages for a while on this thread, so paints and posted
-// commands are done before a test looks at their results.
-void PumpFor(DWORD milliseconds);
+// The waits of every test (support/waits.h): PumpUntil and PumpFor run
+// the program's event loop on this thread; WaitUntil only polls, for the
+// script thread.
+using vorntest::PatienceMs;
+using vorntest::PumpFor;
+using vorntest::PumpThroughPosted;
+using vorntest::PumpUntil;
+using vorntest::WaitUntil;
 
 void MoveTo(int x, int y);
 // A press and release of button (VK_LBUTTON, VK_RBUTTON, VK_MBUTTON) at
@@ -63,10 +75,6 @@ void PressWithCtrl(WORD key);
 // key pressed while Alt is held: a mnemonic.
 void PressWithAlt(WORD key);
 void Type(const std::wstring &text);
-
-// Polls predicate until it is true; false when it has not become true
-// within timeout milliseconds (a guard against hanging, not a measurement).
-bool WaitUntil(const std::function<bool()> &predicate, DWORD timeout = 10000);
 
 // A visible top-level window of this process of class className (and with
 // caption title, when given) other than except; null when there is none.
@@ -100,9 +108,7 @@ HWND FindChild(HWND parent, const wchar_t *className, const wchar_t *text = null
 // CF_UNICODETEXT from the clipboard; empty when none.
 std::wstring ClipboardText();
 
-
 // --- InputDriver: every input waits until the GUI thread has handled it.
-
 
 // A message box the GUI thread showed, as the script saw it before closing it.
 struct SeenBox {

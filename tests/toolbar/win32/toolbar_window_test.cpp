@@ -63,10 +63,10 @@ std::vector<int> TakeErrors()
     return codes;
 }
 
-// The host's loop, for a moment.
+// The host's loop, until what was posted before has been handled.
 void Pump()
 {
-    hosttest::PumpFor(20);
+    EXPECT_TRUE(hosttest::PumpThroughPosted());
 }
 
 // Resizes as the window system does at the end of a drag of the right edge.
@@ -92,14 +92,15 @@ class Toolbar : public ::testing::Test {
 // Watches, from a second thread, for the modal toolbar: the window of the
 // class at the screen's corner that is not `modeless`. Once it shows, looks
 // at it and at `modeless`, then does what a user's close does (`close`);
-// gives up after 20 s, ending the dialog with WM_QUIT so it cannot hang.
+// gives up after the tests' patience, ending the dialog with WM_QUIT so it
+// cannot hang.
 class ModalWatcher {
   public:
     using Close = void (*)(HWND modal, DWORD mainThread);
 
     ModalWatcher(HWND modeless, Close close)
         : m_thread([this, modeless, close, main = GetCurrentThreadId()] {
-              for (int tick = 0; tick < 1000 && !m_stop; ++tick) {
+              for (int tick = 0; tick < vorntest::PatienceMs() / 20 && !m_stop; ++tick) {
                   HWND found = nullptr;
                   // Tests run side by side on one desktop: only this
                   // process's main thread's windows count.
@@ -108,7 +109,11 @@ class ModalWatcher {
                           GetWindowThreadProcessId(found, nullptr) == main)
                           break;
                   if (found != nullptr) {
-                      Sleep(50); // shown, and its first messages handled
+                      // Shown, and answered once the main thread is in the
+                      // dialog's loop with its first messages handled.
+                      DWORD_PTR answer = 0;
+                      SendMessageTimeoutW(found, WM_NULL, 0, 0, SMTO_NORMAL, vorntest::PatienceMs(),
+                                          &answer);
                       modal = found;
                       rect = OuterRect(found);
                       modelessEnabled = modeless != nullptr && IsWindowEnabled(modeless);
@@ -259,7 +264,6 @@ TEST_F(Toolbar, SettlesAtTheMinimumWidthOfASizeableToolWindow)
         EXPECT_TRUE(HasOuterSize(toolbar, minimum, height));
         EXPECT_TRUE(HasRows(toolbar, perRow));
         // Settled: the host's loop finds nothing more to do.
-        Sleep(50);
         Pump();
         EXPECT_TRUE(HasOuterSize(toolbar, minimum, height));
     }

@@ -4,7 +4,7 @@ add_library(vorn_win32_viewer_host STATIC
   ${CMAKE_CURRENT_LIST_DIR}/viewer_host_fixture.cpp ${CMAKE_CURRENT_LIST_DIR}/viewer_host_fixture.h)
 target_include_directories(vorn_win32_viewer_host PUBLIC ${PROJECT_SOURCE_DIR}/tests
   ${PROJECT_SOURCE_DIR}/include)
-target_link_libraries(vorn_win32_viewer_host PUBLIC vornviewer vorn_win32_input_driver GTest::gtest)
+target_link_libraries(vorn_win32_viewer_host PUBLIC vorn_win32_library_waits vornviewer vorn_win32_input_driver GTest::gtest)
 
 vorn_win32_test(viewer_menu_win32_test SOURCES viewer_menu_win32_test.cpp
   LIBS vorn_win32_viewer_host GTest::gtest_main REAL_INPUT)

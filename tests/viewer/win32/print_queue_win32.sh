@@ -27,14 +27,34 @@ wineserver -w
 
 VORN_PRINT_CHECK="$work/check" wine "$test_exe" --gtest_filter=-*ServerGone* 2>&1
 
-# The job goes through CUPS and ghostscript: wait for its PDF.
-pdf=""
-for _ in $(seq 600); do
-  pdf="$(find "$VORN_PRINT_OUTPUT" -name '*.pdf' | head -n 1)"
-  if [ -n "$pdf" ] && [ -z "$(lpstat -o "$VORN_PRINT_QUEUE" 2>/dev/null)" ]; then break; fi
+# The case printed once on the fresh queue: its job goes through CUPS and
+# ghostscript. Wait for that job, by its id, until it is completed or
+# stopped, within the tests' patience (20 s, times VORN_TEST_PATIENCE).
+patience="$(awk -v s="${VORN_TEST_PATIENCE:-1}" 'BEGIN { if (s + 0 <= 0) s = 1; print int(200 * s) }')"
+job_ids() { lpstat -W all -o "$VORN_PRINT_QUEUE" 2>/dev/null | sed -n "s/^$VORN_PRINT_QUEUE-\([0-9]*\) .*/\1/p"; }
+job_state() { bash "$root/scripts/print-queue" job "$queue_dir" "$1" 2>/dev/null | sed -n 's/.*job-state (enum) = //p'; }
+jobs=""
+for _ in $(seq "$patience"); do
+  jobs="$(job_ids)"
+  [ -n "$jobs" ] && break
   sleep 0.1
 done
-[ -n "$pdf" ] || { echo "FAIL: the queue wrote no PDF"; exit 1; }
+[ "$(printf '%s' "$jobs" | grep -c .)" -eq 1 ] ||
+  { echo "FAIL: the print started $(printf '%s' "$jobs" | grep -c .) jobs:"; lpstat -W all -o "$VORN_PRINT_QUEUE"; exit 1; }
+state=""
+for _ in $(seq "$patience"); do
+  state="$(job_state "$jobs")"
+  case "$state" in completed | stopped | canceled | aborted) break ;; esac
+  sleep 0.1
+done
+if [ "$state" != completed ]; then
+  echo "FAIL: job $jobs is $state; CUPS says:"
+  bash "$root/scripts/print-queue" job "$queue_dir" "$jobs" || true
+  lpstat -l -p "$VORN_PRINT_QUEUE" || true
+  exit 1
+fi
+pdf="$(find "$VORN_PRINT_OUTPUT" -name '*.pdf' | head -n 1)"
+[ -n "$pdf" ] || { echo "FAIL: the completed job $jobs wrote no PDF"; exit 1; }
 [ "$(find "$VORN_PRINT_OUTPUT" -name '*.pdf' | wc -l)" -eq 1 ] || { echo "FAIL: more than one PDF"; exit 1; }
 
 pages="$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')"
@@ -128,7 +148,7 @@ case_pid=$!
 while kill -0 "$case_pid" 2>/dev/null; do
   if [ -e "$work/check/stop-queue" ] && [ ! -e "$work/check/queue-stopped" ]; then
     kill "$(cat "$queue_dir/cupsd.pid")"
-    for _ in $(seq 300); do lpstat -r 2>/dev/null | grep -q "not running" && break; sleep 0.1; done
+    for _ in $(seq "$patience"); do lpstat -r 2>/dev/null | grep -q "not running" && break; sleep 0.1; done
     touch "$work/check/queue-stopped"
   fi
   sleep 0.1

@@ -315,8 +315,7 @@ TEST_P(CloseDuringSave, ReportsNothingOpenWritesNothingAndTheOlderViewerStays)
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].code, VORN_NOTHING_OPEN) << errors[0].description;
         EXPECT_TRUE(FilesIn(scratch.path).empty());
-        PumpFor(50);
-        EXPECT_FALSE(IsWindow(newer));
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindow(newer); }));
         EXPECT_TRUE(IsWindowVisible(older));
         // No viewer is the current one now: the host's next save is refused.
         VornSaveFrame(path.c_str());

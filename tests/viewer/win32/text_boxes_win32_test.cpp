@@ -131,7 +131,7 @@ TEST_F(TextBoxes, CtrlCCopiesTheWholeText)
         }
         ASSERT_TRUE(FocusWindow(box));
         PressWithCtrl('C');
-        WaitUntil([&] { return !(copied = ClipboardText()).empty(); }, 5000);
+        WaitUntil([&] { return !(copied = ClipboardText()).empty(); });
     });
     EXPECT_EQ(Narrow(copied), Narrow(shown.text));
     EXPECT_TRUE(shown.closed) << "Esc did not close the box";

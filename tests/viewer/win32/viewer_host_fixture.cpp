@@ -18,7 +18,15 @@ void ViewerHost::SetUp()
     DrawSphere(0, 0, 0, 0, 0, 0, 1, 250, 32, 16, VORN_GLU_OUTSIDE, VORN_GLU_FILL);
     EndObject();
     RefreshView();
-    PumpFor(300);
+    // The frame of this scene on the screen: the black background (the
+    // first frame's is grey) and the lit sphere in the middle of it.
+    RECT client{};
+    GetClientRect(viewer, &client);
+    ASSERT_TRUE(PumpUntil([&] {
+        return PixelAt(5, 5) == Rgb{0, 0, 0} &&
+               PixelAt(client.right / 2, client.bottom / 2) != Rgb{0, 0, 0};
+    }));
+    ASSERT_TRUE(PumpThroughPosted());
 }
 
 void ViewerHost::TearDown()
@@ -87,8 +95,13 @@ void ViewerHost::PressInMenu(const std::vector<WORD> &keys, int x, int y) const
     // the item under the pointer may be highlighted already: the pointer goes
     // off the menu, and the keys start with Home, which highlights the first
     // item whatever was highlighted before.
-    MoveTo(GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2);
-    Sleep(100);
+    const POINT off{GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2};
+    MoveTo(off.x, off.y);
+    EXPECT_TRUE(WaitUntil([&] {
+        POINT at{};
+        return GetCursorPos(&at) && at.x == off.x && at.y == off.y;
+    }));
+    EXPECT_TRUE(InputHandled(menu));
     for (WORD key : keys)
         Press(key);
     EXPECT_TRUE(WaitUntil([&] { return FindOwnWindow(L"#32768") == nullptr; }));
@@ -102,7 +115,8 @@ void ViewerHost::PressInMenuFor(int item) const
 void ViewerHost::ChooseWithKeys(const std::vector<WORD> &keys)
 {
     RunWhilePumping([&] { PressInMenu(keys); });
-    PumpFor(200);
+    // The command the menu posted, and the paint it asked for.
+    ASSERT_TRUE(PumpThroughPosted());
 }
 
 std::vector<uint8_t> ReadAll(const std::wstring &path)

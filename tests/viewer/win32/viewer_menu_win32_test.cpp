@@ -4,6 +4,7 @@
 
 #include "vornviewer.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace vorn::test {
@@ -97,9 +98,9 @@ TEST_F(ViewerMenu, LeftAndMiddlePressesOpenNoMenu)
         RunWhilePumping([&] {
             const POINT at = ClientToScreenPoint(300, 200);
             ClickAt(at.x, at.y, button);
-            // Long enough for a menu to appear, were one to open.
-            EXPECT_FALSE(WaitUntil([] { return FindOwnWindow(L"#32768") != nullptr; }, 700))
-                << button;
+            // A menu opens while the press is handled, before the release.
+            EXPECT_TRUE(InputHandled(viewer)) << button;
+            EXPECT_EQ(FindOwnWindow(L"#32768"), nullptr) << button;
             if (FindOwnWindow(L"#32768") != nullptr)
                 Press(VK_ESCAPE);
         });
@@ -136,10 +137,11 @@ TEST_F(ViewerMenu, LightsTwiceSwitchesTheLightingAndBack)
 TEST_F(ViewerMenu, RedrawShowsTheSettingsOfTheMoment)
 {
     SetBackground(0, 0, 250);
-    PumpFor(200);
+    ASSERT_TRUE(PumpThroughPosted());
     EXPECT_EQ(PixelAt(5, 5), (Rgb{0, 0, 0})) << "a setter alone repaints nothing";
     ChooseWithKeys(KeysFor(RedrawItem));
     // 250 x 0.004 = 1.0: full blue.
+    EXPECT_TRUE(PumpUntil([&] { return PixelAt(5, 5) == Rgb{0, 0, 255}; }));
     EXPECT_EQ(PixelAt(5, 5), (Rgb{0, 0, 255}));
 }
 
@@ -154,7 +156,7 @@ TEST_F(ViewerMenu, HelpChangesNothingOfTheScene)
         PostMessageW(box, WM_CLOSE, 0, 0);
         WaitUntil([&] { return !IsWindow(box); });
     });
-    PumpFor(200);
+    ASSERT_TRUE(PumpThroughPosted());
     EXPECT_EQ(PixelAt(300, 200), before);
 }
 
@@ -193,8 +195,8 @@ TEST_F(ViewerMenu, SetupEntriesOpenTheirEditorByMnemonicAndRepaintAfterCancel)
         });
         EXPECT_TRUE(opened) << c.mnemonic;
         EXPECT_TRUE(closed) << c.mnemonic;
-        PumpFor(200);
         // blue x 0.004 of full intensity.
+        PumpUntil([&] { return std::abs(PixelAt(5, 5)[2] - blue * 255 / 250) <= 1; });
         const int shown = PixelAt(5, 5)[2];
         EXPECT_NEAR(shown, blue * 255 / 250, 1) << c.mnemonic;
         EXPECT_TRUE(IsWindowEnabled(viewer)) << c.mnemonic;

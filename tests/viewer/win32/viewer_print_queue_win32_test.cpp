@@ -78,10 +78,13 @@ TEST_F(PrintQueue, PrintsThePictureOnOnePage)
         ASSERT_TRUE(FocusWindow(dialog));
         Press(VK_RETURN);
         confirmed = WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+        // The GUI thread answers once it is back in a message loop: the
+        // print command has returned, or its error box is up.
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutW(viewer, WM_NULL, 0, 0, SMTO_NORMAL, PatienceMs(), &answer);
+        EXPECT_EQ(FindOwnWindow(L"#32770"), nullptr) << "an error box came up";
     });
     EXPECT_TRUE(confirmed) << "Enter did not confirm the print dialog";
-    PumpFor(500);
-    EXPECT_EQ(FindOwnWindow(L"#32770"), nullptr) << "an error box came up";
 }
 
 } // namespace vorn::test

@@ -55,8 +55,7 @@ TEST_F(RecordingViewer, CopySaveAndPrintShowTheErrorBoxAndLeaveTheObjectOpen)
     }
     // Once the object is closed the same command takes the picture.
     RunWhilePumping([&] { PressInMenuFor(CopyItem); });
-    PumpFor(200);
-    EXPECT_NE(ClipboardText(), L"the host's text");
+    EXPECT_TRUE(PumpUntil([] { return ClipboardText() != L"the host's text"; }));
 }
 
 } // namespace vorn::test

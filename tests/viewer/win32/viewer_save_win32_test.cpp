@@ -76,7 +76,7 @@ class SaveCommand : public ViewerHost {
             ASSERT_TRUE(FocusWindow(dialog));
             typing(dialog);
         });
-        PumpFor(100);
+        ASSERT_TRUE(PumpThroughPosted());
     }
 
     // Types name into the focused name field and confirms it; returns when
@@ -210,7 +210,7 @@ TEST_F(SaveCommand, ThePatternIsAFilterNeverAName)
     InSaveDialog([&](HWND dialog) {
         proposed = WindowText(FindChild(dialog, L"Edit"));
         Press(VK_RETURN);
-        Sleep(700);
+        EXPECT_TRUE(InputHandled(dialog));
         stayedOpen = IsWindowVisible(dialog) != FALSE;
         Press(VK_ESCAPE);
         WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });

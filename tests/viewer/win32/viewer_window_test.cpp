@@ -348,7 +348,9 @@ TEST_F(ViewerWindow, SeveralRefreshViewsBeforeTheLoopRunsGiveOnePaint)
     for (int i = 0; i < 5; ++i)
         RefreshView();
     EXPECT_EQ(watch.Count(WM_PAINT), 0) << "RefreshView only invalidates";
-    PumpFor(300);
+    EXPECT_TRUE(PumpUntil([&] { return frames.Count() >= 1; }));
+    // A second paint would come in the round that handles the sentinel.
+    ASSERT_TRUE(PumpThroughPosted());
     EXPECT_EQ(watch.Count(WM_PAINT), 1);
     EXPECT_EQ(frames.Count(), 1);
 }
@@ -379,12 +381,18 @@ TEST_P(ViewerResizes, GiveOneFrameWithTheNewProjectionOverTheWholeClientArea)
     FrameCounter frames;
     ASSERT_TRUE(frames.Installed());
     RefreshView();
-    PumpFor(300);
+    ASSERT_TRUE(PumpUntil([&] { return frames.Count() >= 1; }));
+    ASSERT_TRUE(PumpThroughPosted());
     ASSERT_EQ(frames.Count(), 1);
     if (c.glSinceTheSwap)
         PixelAt(5, 5);
     ResizeWindow(kTitle, c.width, c.height);
-    PumpFor(300);
+    EXPECT_TRUE(PumpUntil([&] {
+        GLint size[4];
+        glGetIntegerv(GL_VIEWPORT, size);
+        return frames.Count() >= 2 && size[2] == c.width && size[3] == c.height;
+    }));
+    ASSERT_TRUE(PumpThroughPosted());
     if (c.glSinceTheSwap)
         EXPECT_LE(frames.Count(), 3) << "one frame, or two with the driver's resize";
     else
@@ -399,7 +407,10 @@ TEST_P(ViewerResizes, GiveOneFrameWithTheNewProjectionOverTheWholeClientArea)
     RECT client{};
     GetClientRect(viewer, &client);
     for (POINT p : {POINT{2, 2}, POINT{client.right - 3, client.bottom - 3}})
-        EXPECT_TRUE(Near(WindowPixel(kTitle, p.x, p.y), {255, 0, 0})) << p.x << ", " << p.y;
+        EXPECT_TRUE(PumpUntil([&] {
+            return Near(WindowPixel(kTitle, p.x, p.y), {255, 0, 0});
+        })) << p.x
+            << ", " << p.y;
 }
 
 TEST_F(ViewerWindow, TheReplayDrawsTheObjectsWhateverListBaseTheHostLeft)
@@ -419,7 +430,8 @@ TEST_F(ViewerWindow, MinimisingKeepsTheProjectionAndRestoringShowsTheFrame)
 {
     SetBackground(0, 250, 0);
     ShowWindow(viewer, SW_MINIMIZE);
-    PumpFor(200);
+    EXPECT_TRUE(PumpUntil([&] { return IsIconic(viewer) != FALSE; }));
+    ASSERT_TRUE(PumpThroughPosted());
     EXPECT_TRUE(IsIconic(viewer));
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -439,7 +451,8 @@ TEST_F(ViewerWindow, WithoutAPaletteThePaletteMessagesRealiseNothing)
     ASSERT_TRUE(frames.Installed());
     EXPECT_EQ(SendMessageW(viewer, WM_QUERYNEWPALETTE, 0, 0), 0);
     EXPECT_EQ(SendMessageW(viewer, WM_PALETTECHANGED, 0, 0), 0);
-    PumpFor(200);
+    // A repaint asked for would come in the round that handles the sentinel.
+    ASSERT_TRUE(PumpThroughPosted());
     EXPECT_EQ(frames.Count(), 0) << "nothing was realised, so nothing repaints";
 }
 
@@ -452,7 +465,8 @@ TEST(ViewerOpening, ShowsOneFrameOnceTheWindowIsShown)
     OpenGLViewport(0);
     ASSERT_NE(CurrentViewer(), nullptr);
     EXPECT_EQ(frames.Count(), 0) << "nothing is drawn before the loop runs";
-    PumpFor(400);
+    EXPECT_TRUE(PumpUntil([&] { return frames.Count() >= 1; }));
+    ASSERT_TRUE(PumpThroughPosted());
     EXPECT_EQ(frames.Count(), 1);
     EXPECT_TRUE(Near(PixelAt(5, 5), {130, 130, 130}));
     CloseViewerQuietly();
@@ -514,7 +528,7 @@ TEST_P(ViewerCloses, DestroyTheWindowOnceAndReleaseItsContext)
         MessageWatch watch(viewer);
         GetParam().close(viewer);
         ASSERT_TRUE(PumpUntil([&] { return !IsWindow(viewer); }));
-        PumpFor(50);
+        ASSERT_TRUE(PumpThroughPosted());
         EXPECT_EQ(watch.Count(WM_DESTROY), 1);
         EXPECT_EQ(watch.Count(WM_NCDESTROY), 1);
     }
@@ -553,7 +567,7 @@ TEST_P(ViewerClosesDuringAPaint, WaitUntilThePaintHasReturned)
         watch.beforePaint = [&] { host.Post(); };
         RefreshView();
         ASSERT_TRUE(PumpUntil([&] { return !IsWindow(viewer); }));
-        PumpFor(50);
+        ASSERT_TRUE(PumpThroughPosted());
         EXPECT_EQ(host.ran, 1) << "the host's handler ran inside the frame";
         EXPECT_TRUE(aliveAfterClose) << "the paint handler was still running";
         EXPECT_EQ(watch.Count(WM_DESTROY), 1);
@@ -600,8 +614,8 @@ TEST_P(ViewerClosesDuringAModalEditor, WaitUntilTheEditorHasClosed)
         MessageWatch watch(viewer);
         host.PostLater();
         PostMessageW(viewer, WM_COMMAND, CameraCommand, 0);
-        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(viewer); }, 10000));
-        PumpFor(50);
+        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(viewer); }));
+        ASSERT_TRUE(PumpThroughPosted());
         EXPECT_TRUE(editorWasOpen);
         EXPECT_TRUE(viewerAliveAfterClose) << "the editor's handler was still running";
         EXPECT_EQ(watch.Count(WM_DESTROY), 1);
@@ -651,7 +665,8 @@ TEST_P(ViewerWithAnOpenList, NeitherPaintsNorResizesIntoItAndCatchesUpAfterwards
 
     RefreshView();
     ResizeWindow(kTitle, 500, 400);
-    PumpFor(300);
+    EXPECT_TRUE(PumpUntil([&] { return watch.Count(WM_PAINT) >= 1; }));
+    ASSERT_TRUE(PumpThroughPosted());
     EXPECT_GE(watch.Count(WM_PAINT), 1);
     EXPECT_LE(watch.Count(WM_PAINT), 2) << "validated, though nothing was drawn";
     EXPECT_EQ(frames.Count(), 0);
@@ -684,7 +699,7 @@ TEST_P(ViewerWithAnOpenList, NeitherPaintsNorResizesIntoItAndCatchesUpAfterwards
     // Read from the screen: after a resize Wine's swap leaves the back
     // buffer undefined.
     ASSERT_TRUE(PumpUntil([] { return Near(WindowPixel(kTitle, 5, 5), {0, 0, 255}); }));
-    PumpFor(100);
+    ASSERT_TRUE(PumpThroughPosted());
     // GL ran during the recording, so the resize's first frame may be drawn
     // twice (see ViewerResizes).
     EXPECT_GE(frames.Count(), 1) << "the held frame, once the list is closed";
