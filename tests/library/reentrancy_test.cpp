@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #if defined(_WIN32)
@@ -128,10 +129,69 @@ TEST_F(Reentrancy, ClosingWhileRecordingKeepsNothingPerCycle)
     }
 }
 
-#if !defined(_WIN32)
 namespace {
 
 bool g_nestedLoopReturned = false;
+
+} // namespace
+
+#if defined(_WIN32)
+namespace {
+
+// The host subclasses the viewer's window, as hosts do: when its paint
+// starts, the host posts itself a message, which the frame's own dispatch
+// of pending messages delivers inside that paint. There the host runs the
+// library's loop while the user closes the viewer.
+WNDPROC g_viewerProcedure = nullptr;
+constexpr UINT kRunLoop = WM_APP + 1;
+bool g_posted = false;
+
+LRESULT CALLBACK HostSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT && !g_posted) {
+        g_posted = PostMessageW(window, kRunLoop, 0, 0) != FALSE;
+    } else if (message == kRunLoop) {
+        if (SendUserClose(kTitle) == 1) {
+            VornRunMessageLoop();
+            g_nestedLoopReturned = true;
+        }
+        return 0;
+    }
+    return CallWindowProcW(g_viewerProcedure, window, message, wParam, lParam);
+}
+
+DWORD WINAPI EndTheProcessLater(LPVOID)
+{
+    Sleep(60000);
+    std::fputs("the loop entered inside the paint never returned\n", stderr);
+    TerminateProcess(GetCurrentProcess(), 3);
+    return 0;
+}
+
+} // namespace
+
+TEST_F(Reentrancy, ALoopEnteredInsideThePaintEndsWhenTheUserClosesTheViewer)
+{
+    OpenViewerAndWait();
+    const HWND viewer = FindWindowW(nullptr, L"VORN OpenGL Viewer");
+    ASSERT_NE(viewer, nullptr);
+    g_viewerProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(viewer, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HostSubclass)));
+    g_nestedLoopReturned = false;
+    // Before the fix the nested loop never returned: end the process then.
+    const HANDLE watchdog = CreateThread(nullptr, 0, EndTheProcessLater, nullptr, 0, nullptr);
+    g_posted = false;
+    RefreshView();
+    EXPECT_TRUE(PumpUntil([] { return g_nestedLoopReturned; }, 20000));
+    TerminateThread(watchdog, 0);
+    CloseHandle(watchdog);
+    // The destruction the paint held back is carried out after it.
+    EXPECT_TRUE(PumpUntil([] { return GetObjectUsed(5) == 0; }));
+    CloseGLViewPort();
+    ASSERT_EQ(TakeErrors().size(), 1u) << "the viewer is gone";
+}
+#else
+namespace {
 
 // A host timer: it runs in whatever loop dispatches, and waits until that is
 // the dispatch of the viewer's own paint (GLib counts the nesting), then
