@@ -229,3 +229,66 @@ TEST_F(Reentrancy, ALoopEnteredInsideThePaintEndsWhenTheUserClosesTheViewer)
     ASSERT_EQ(TakeErrors().size(), 1u) << "the viewer is gone";
 }
 #endif
+
+namespace {
+
+const char *const kToolbarTitle = "Nalvo Report Utilites";
+bool g_loopInDialogReturned = false;
+
+// Host code in VornDialog's loop: the user closes the dialog's toolbar, and
+// the host runs the library's loop, which must not wait for the window that
+// only the end of VornDialog's own loop destroys.
+void CloseTheDialogAndRunTheLoop()
+{
+    if (SendUserClose(kToolbarTitle) != 1)
+        return;
+    VornRunMessageLoop();
+    g_loopInDialogReturned = true;
+}
+
+#if defined(_WIN32)
+void CALLBACK DialogTimer(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    CloseTheDialogAndRunTheLoop();
+}
+
+DWORD WINAPI EndTheDialogLater(LPVOID)
+{
+    Sleep(60000);
+    std::fputs("the loop entered inside VornDialog never returned\n", stderr);
+    TerminateProcess(GetCurrentProcess(), 3);
+    return 0;
+}
+#else
+gboolean DialogTimer(gpointer)
+{
+    CloseTheDialogAndRunTheLoop();
+    return G_SOURCE_REMOVE;
+}
+#endif
+
+} // namespace
+
+TEST_F(Reentrancy, ALoopEnteredInsideVornDialogEndsWhenItsToolbarIsClosed)
+{
+    if (Headless())
+        GTEST_SKIP() << "no user closes a headless dialog";
+    g_loopInDialogReturned = false;
+#if defined(_WIN32)
+    const HANDLE watchdog = CreateThread(nullptr, 0, EndTheDialogLater, nullptr, 0, nullptr);
+    SetTimer(nullptr, 0, 50, DialogTimer);
+#else
+    alarm(60);
+    g_timeout_add(50, DialogTimer, nullptr);
+#endif
+    VornDialog();
+#if defined(_WIN32)
+    TerminateThread(watchdog, 0);
+    CloseHandle(watchdog);
+#else
+    alarm(0);
+#endif
+    EXPECT_TRUE(g_loopInDialogReturned);
+    EXPECT_TRUE(TakeErrors().empty());
+}
