@@ -480,7 +480,11 @@ void CALLBACK HostTimer(HWND, UINT, UINT_PTR, DWORD)
         return;
     g_inTimer = true;
     const bool waiting = g_waitsForClose;
-    const int ordinal = PickOrdinal();
+    // Not the callback's setting: a save interrupted here counts its errors
+    // through the callback it set.
+    int ordinal = PickOrdinal();
+    while (ordinal == 32)
+        ordinal = PickOrdinal();
     Call(ordinal);
     g_waitsForClose = waiting;
     ++g_timerCalls[ordinal];
