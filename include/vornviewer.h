@@ -237,7 +237,11 @@ VORN_API void VORN_CALL VornProcessMessages(void);
 /*
  * VornRunMessageLoop: dispatches events, waiting for them, until no window
  * of the library (viewer or toolbar) is open any more; returns at once when
- * none is open. Errors: VORN_PLATFORM_ERROR (headless mode with a window
+ * none is open. Called from host code that runs inside one of the
+ * library's own handlers (a host timer firing during a paint, or during
+ * VornDialog), it returns once the user has closed the last window, though
+ * that window is destroyed only after the handler has returned.
+ * Errors: VORN_PLATFORM_ERROR (headless mode with a window
  * open: no user could ever close it), VORN_WRONG_THREAD.
  */
 VORN_API void VORN_CALL VornRunMessageLoop(void);
