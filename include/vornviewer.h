@@ -313,7 +313,11 @@ VORN_API void VORN_CALL VornProcessMessages(void);
 /*
  * VornRunMessageLoop: dispatches events, waiting for them, until no window
  * of the library (viewer or toolbar) is open any more; returns at once when
- * none is open. Errors: VORN_PLATFORM_ERROR (headless mode with a window
+ * none is open. Called from host code that runs inside one of the
+ * library's own handlers (a host timer firing during a paint, or during
+ * VornDialog), it returns once the user has closed the last window, though
+ * that window is destroyed only after the handler has returned.
+ * Errors: VORN_PLATFORM_ERROR (headless mode with a window
  * open: no user could ever close it), VORN_WRONG_THREAD.
  */
 VORN_API void VORN_CALL VornRunMessageLoop(void);
@@ -348,8 +352,10 @@ typedef void(VORN_CALL *VornErrorCallback)(int code, const char *description);
 /*
  * VornSetErrorCallback: sets the function called for every error (NULL
  * for none) and returns the previous one. Errors are queued for
- * VornGetError whether or not a callback is set. May be called from any
- * thread.
+ * VornGetError whether or not a callback is set. While the callback runs,
+ * the failures of functions it calls itself are queued but do not call it
+ * again (read them with VornGetError), so a callback that repeats its
+ * failing call cannot recurse. May be called from any thread.
  */
 VORN_API VornErrorCallback VORN_CALL VornSetErrorCallback(VornErrorCallback callback);
 
@@ -487,14 +493,22 @@ VORN_API void VORN_CALL StartObject(int32_t Id);
 
 /*
  * EndObject: closes the open object. With none open, nothing changes.
- * Errors: VORN_WRONG_THREAD.
+ * Afterwards no object is open, whatever OpenGL said. When OpenGL ran out
+ * of memory while the object was recorded (its contents are then
+ * incomplete), this reports VORN_PLATFORM_ERROR naming the object.
+ * Errors: VORN_WRONG_THREAD, VORN_PLATFORM_ERROR.
  */
 VORN_API void VORN_CALL EndObject(void);
 
 /*
  * DeleteObject: deletes the object whose 32-bit list name is Id (all 32
  * bits are used; a negative StartObject id is deleted by its sign-extended
- * value). Errors: VORN_WRONG_THREAD.
+ * value, -2 by 0xFFFFFFFE). One name cannot be deleted: 0xFFFFFFFF, the
+ * object of StartObject(-1). The GL's range of one list starting there
+ * wraps past the last name, so OpenGL deletes nothing, and
+ * ClearAllObjects keeps it too; only closing the viewer frees it. A host
+ * that must delete an object gives it another id. Errors:
+ * VORN_WRONG_THREAD.
  */
 #if defined(_WIN32) && defined(__GNUC__) && !defined(_WINGDI_) &&                                  \
     !defined(VORNVIEWER_NO_DELETEOBJECT)

@@ -28,6 +28,11 @@ ErrorQueue &Queue()
     return queue;
 }
 
+// True on a thread while the host's callback runs there: a failure of an
+// export the callback calls is queued but not passed to the callback again,
+// or a callback that repeats its own failing call would recurse without end.
+thread_local bool t_inCallback = false;
+
 // A failure caught inside one of the library's windows takes the same road
 // as a failed call: installed when the library is loaded, before any window
 // can exist.
@@ -47,11 +52,15 @@ void ReportError(int code, const std::string &description)
             q.entries.emplace_back(code, description);
         callback = q.callback;
     }
-    if (callback != nullptr) {
-        // The host's code runs in the host's floating-point state.
-        const platform::HostFloatingPoint floatingPoint;
-        callback(code, description.c_str());
-    }
+    if (callback == nullptr || t_inCallback)
+        return;
+    t_inCallback = true;
+    struct Leave {
+        ~Leave() { t_inCallback = false; }
+    } leave;
+    // The host's code runs in the host's floating-point state.
+    const platform::HostFloatingPoint floatingPoint;
+    callback(code, description.c_str());
 }
 
 } // namespace vorn

@@ -2,6 +2,9 @@
 #include "library/export_guard.h"
 #include "library/viewer_context.h"
 #include "scene/object_lists.h"
+#include "scene/scene_settings.h"
+
+#include <string>
 
 using namespace vorn;
 
@@ -15,7 +18,15 @@ extern "C" VORN_API void VORN_CALL EndObject()
     GuardedExport([] {
         WithViewerContext([] {
             vorn::EndObject();
+            // Whatever OpenGL made of the recording, no object stays open.
+            vorn::EndOpenList();
+            const bool outOfMemory = vorn::TakeOutOfMemory();
             ViewerListClosed();
+            if (outOfMemory)
+                throw Failure(VORN_PLATFORM_ERROR,
+                              "not enough memory to record object " +
+                                  std::to_string(SceneSettings.CurrentObjectName) +
+                                  ": OpenGL kept only part of it");
         });
     });
 }

@@ -47,4 +47,42 @@ void ClearAllObjects()
     glDeleteLists(1, MaxObjectId);
 }
 
+namespace {
+
+// A query OpenGL refuses (inside glBegin) leaves the sentinel, which counts
+// as open.
+bool ListStillOpen()
+{
+    GLint index = -1;
+    glGetIntegerv(GL_LIST_INDEX, &index);
+    return index != 0;
+}
+
+} // namespace
+
+void EndOpenList()
+{
+    if (!ListStillOpen())
+        return;
+    glEndList();
+    if (!ListStillOpen())
+        return;
+    glEnd();
+    glEndList();
+}
+
+bool TakeOutOfMemory()
+{
+    // OpenGL keeps one flag per kind of error at most; the bound only
+    // guards against a driver that never answers GL_NO_ERROR.
+    bool outOfMemory = false;
+    for (int i = 0; i < 16; ++i) {
+        const GLenum error = glGetError();
+        if (error == GL_NO_ERROR)
+            break;
+        outOfMemory = outOfMemory || error == GL_OUT_OF_MEMORY;
+    }
+    return outOfMemory;
+}
+
 } // namespace vorn

@@ -17,4 +17,15 @@ void DeleteObject(uint32_t Id);
 bool GetObjectUsed(uint32_t Id);
 void ClearAllObjects();
 
+// Ends a display list that OpenGL still holds open: one whose EndObject
+// never came (its viewer is closing, and a context destroyed with a list
+// open keeps what was recorded), or one whose glEndList OpenGL refused
+// because a primitive cut short by a lack of memory left it inside
+// glBegin. Costs one query when no list is open.
+void EndOpenList();
+
+// Reads and clears OpenGL's error flags; true when one of them was
+// GL_OUT_OF_MEMORY: a list recorded meanwhile is incomplete.
+bool TakeOutOfMemory();
+
 } // namespace vorn

@@ -130,8 +130,13 @@ void ToolbarForm::FormClose()
     if (ToolbarOneForm == this)
         ToolbarOneForm = nullptr;
     m_closed = true;
-    if (m_modal)
+    if (m_modal) {
+        // A loop entered inside VornDialog's (from a host timer, say) must
+        // not wait for a window that only the end of VornDialog's loop
+        // destroys.
+        ToolbarSurface::CloseDecided(m_window);
         ToolbarSurface::EndModalLoop(m_window);
+    }
 }
 
 void ToolbarForm::Close()

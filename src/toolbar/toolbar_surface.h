@@ -49,6 +49,9 @@ struct ToolbarSurface {
     static void ShowModalAt(TfrmAttrToolbar3 &window, int left, int top);
     // Wakes the modal loop that ShowModalAt runs, so it sees the form closed.
     static void EndModalLoop(TfrmAttrToolbar3 &window);
+    // The toolbar is closed, though its window may wait for VornDialog's
+    // loop or a handler to end: the library's loops stop counting it.
+    static void CloseDecided(TfrmAttrToolbar3 &window);
     // Hides the window.
     static void Hide(TfrmAttrToolbar3 &window);
     // Hides a modeless window a close has ended and leaves its destruction

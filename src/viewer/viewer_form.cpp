@@ -70,7 +70,7 @@ void ViewerFormCore::CloseAndDestroy()
     DetachFromSettings();
     m_closing = true;
     if (m_handlerDepth > 0) {
-        m_destroyPending = true;
+        HoldBackDestruction();
         return;
     }
     ViewerSurface::DestroyNow(m_window);
@@ -82,7 +82,7 @@ bool ViewerFormCore::CloseNowOrHoldBack(bool markClosing)
         m_closing = true;
     if (m_handlerDepth == 0)
         return true;
-    m_destroyPending = true;
+    HoldBackDestruction();
     return false;
 }
 
@@ -90,6 +90,22 @@ void ViewerFormCore::BeginDestruction()
 {
     m_destroyPending = false;
     m_closing = true;
+    EndOpenRecording();
+}
+
+void ViewerFormCore::HoldBackDestruction()
+{
+    m_destroyPending = true;
+    // A loop entered from the handler that holds it back does not wait
+    // for this window.
+    ViewerSurface::CloseDecided(m_window);
+}
+
+void ViewerFormCore::EndOpenRecording()
+{
+    OwnContext context(*this);
+    if (context.current())
+        EndOpenList();
 }
 
 void ViewerFormCore::Invalidate()

@@ -86,11 +86,15 @@ class ViewerFormCore : public FrameHost {
     // it may be carried out now; false while a handler runs, which then
     // carries it out, marking the form closing when markClosing says so.
     bool CloseNowOrHoldBack(bool markClosing);
-    // The destruction starts: nothing is held back any more, and the form
-    // is closing.
+    // The destruction starts: nothing is held back any more, the form is
+    // closing, and an object left open for recording is ended.
     void BeginDestruction();
+    // Ends an object still open for recording in this viewer's context, while
+    // its window can still make it current: a context destroyed with a list
+    // open never frees what was recorded into it.
+    void EndOpenRecording();
     // A destruction that found a handler running waits for its end.
-    void HoldBackDestruction() { m_destroyPending = true; }
+    void HoldBackDestruction();
     // The window's size has changed: the next frame checks that it fitted.
     void SizeChanged() { m_sizeChanged = true; }
     // One frame into the back buffer, with a held-back projection built

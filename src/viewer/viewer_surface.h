@@ -62,6 +62,9 @@ struct ViewerSurface {
     static bool LightsChecked(const TfrmVornOpenGL &window);
     // Sets the check mark of the menu's Lights item.
     static void SetLightsChecked(TfrmVornOpenGL &window, bool checked);
+    // The window's close is decided, though its destruction may wait for a
+    // handler: the library's loops stop counting it as open.
+    static void CloseDecided(TfrmVornOpenGL &window);
     // Destroys the window, and with it the form, at once.
     static void DestroyNow(TfrmVornOpenGL &window);
     // Carries out a close held back while a handler of the viewer ran, now

@@ -4,9 +4,12 @@
 // (WM_DELETE_WINDOW to the current viewer or to every window, resizes,
 // exposes, saves right after a close without pumping). With "headless" it
 // runs with VORNVIEWER_HEADLESS=1 and no display, where VornDialog and the
-// message loop are called too. Not a test: CTest does not run it.
+// message loop are called too. With "timers" the host also has a timer
+// (a GLib source, as a GTK or Qt host's timer is) that makes one of the
+// same calls each time it fires: inside the library's paints, its loops
+// and its dialogs, wherever they dispatch. Not a test: CTest does not run it.
 //
-//   export_fuzz CALLS [SEED] [headless]
+//   export_fuzz CALLS [SEED] [headless] [timers]
 //
 // It ends with exit status 0 after printing how often each call ran and
 // each error code came. A crash or a sanitizer report ends the process; a
@@ -15,6 +18,7 @@
 #include "host_support.h"
 #include "x11_windows.h"
 
+#include <glib.h>
 #include <unistd.h>
 
 #include <array>
@@ -360,6 +364,30 @@ std::vector<Op> Ops()
     return ops;
 }
 
+// The host's timer: one random call each time it fires, never while one of
+// its own calls runs (a timer handler is not re-entered by its own loop).
+const std::vector<Op> *g_timerOps = nullptr;
+unsigned g_timerTotal = 0;
+bool g_inTimer = false;
+
+gboolean HostTimer(gpointer)
+{
+    if (g_inTimer)
+        return G_SOURCE_CONTINUE;
+    g_inTimer = true;
+    uint64_t pick = Below(g_timerTotal);
+    for (const Op &op : *g_timerOps) {
+        if (pick < op.weight) {
+            op.run();
+            ++g_calls["timer: " + std::string(op.name)];
+            break;
+        }
+        pick -= op.weight;
+    }
+    g_inTimer = false;
+    return G_SOURCE_CONTINUE;
+}
+
 void Watchdog()
 {
     uint64_t seen = g_progress.load();
@@ -379,6 +407,14 @@ void Watchdog()
     }
 }
 
+// Under LeakSanitizer (the sanitizer build), what remains reported of Mesa's
+// and Qt's own is suppressed by name in the file beside this one, each with
+// its reason; anything else leaked ends the run with a failure.
+extern "C" __attribute__((visibility("default"))) const char *__lsan_default_options()
+{
+    return "suppressions=" VORN_LSAN_SUPPRESSIONS;
+}
+
 void CheckDescription(int code, const char *description)
 {
     if (code < VORN_NOTHING_OPEN || code > VORN_FILE_ERROR || description == nullptr) {
@@ -392,12 +428,16 @@ void CheckDescription(int code, const char *description)
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: export_fuzz CALLS [SEED] [headless]\n");
+        std::fprintf(stderr, "usage: export_fuzz CALLS [SEED] [headless] [timers]\n");
         return 2;
     }
     const uint64_t calls = std::strtoull(argv[1], nullptr, 10);
     const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-    g_headless = argc > 3 && std::string(argv[3]) == "headless";
+    bool timers = false;
+    for (int i = 3; i < argc; ++i) {
+        g_headless = g_headless || std::string(argv[i]) == "headless";
+        timers = timers || std::string(argv[i]) == "timers";
+    }
     if (g_headless) {
         setenv("VORNVIEWER_HEADLESS", "1", 1);
         unsetenv("DISPLAY");
@@ -414,6 +454,12 @@ int main(int argc, char **argv)
     for (const Op &op : ops)
         total += op.weight;
     std::thread(Watchdog).detach();
+    guint timer = 0;
+    if (timers) {
+        g_timerOps = &ops;
+        g_timerTotal = total;
+        timer = g_timeout_add(1, HostTimer, nullptr);
+    }
 
     const auto start = std::chrono::steady_clock::now();
     for (uint64_t i = 0; i < calls; ++i) {
@@ -439,6 +485,8 @@ int main(int argc, char **argv)
     // The end of a session: the host closes what it can reach, the user the
     // rest, and the loop returns.
     g_running = "closing down";
+    if (timer != 0)
+        g_source_remove(timer);
     CloseGLViewPort();
     VornCloseToolbarOne();
     if (!g_headless)
@@ -449,9 +497,9 @@ int main(int argc, char **argv)
 
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("export_fuzz: seed %llu, %s, %llu calls in %.0f s\n",
+    std::printf("export_fuzz: seed %llu, %s%s, %llu calls in %.0f s\n",
                 static_cast<unsigned long long>(seed), g_headless ? "headless" : "windowed",
-                static_cast<unsigned long long>(calls), seconds);
+                timers ? " with host timers" : "", static_cast<unsigned long long>(calls), seconds);
     for (const auto &[name, count] : g_calls)
         std::printf("  %-45s %llu\n", name.c_str(), static_cast<unsigned long long>(count));
     for (const auto &[code, count] : g_errors)

@@ -137,6 +137,16 @@ void glGetIntegerv(GLenum p, GLint *v)
     else if (p == GL_LIST_BASE)
         *v = gltest::Recorded().listBase;
 }
+GLenum glGetError()
+{
+    Record("glGetError", {});
+    std::vector<unsigned> &errors = gltest::Recorded().errors;
+    if (errors.empty())
+        return GL_NO_ERROR;
+    const GLenum error = errors.front();
+    errors.erase(errors.begin());
+    return error;
+}
 void glLightfv(GLenum l, GLenum p, const GLfloat *v)
 {
     RecordVector("glLightfv", l, p, v);

@@ -29,6 +29,8 @@ struct Recorder {
     // (0 for none) and the list base, which glListBase sets.
     int listIndex = 0;
     int listBase = 0;
+    // What glGetError answers, oldest first; GL_NO_ERROR once empty.
+    std::vector<unsigned> errors;
     // Quadric objects handed out and not yet deleted.
     int liveQuadrics = 0;
 

@@ -95,6 +95,7 @@ void ToolbarSurface::ShowModalAt(TfrmAttrToolbar3 &window, int, int)
         window.duringModal();
 }
 void ToolbarSurface::EndModalLoop(TfrmAttrToolbar3 &) {}
+void ToolbarSurface::CloseDecided(TfrmAttrToolbar3 &) {}
 void ToolbarSurface::Hide(TfrmAttrToolbar3 &) {}
 void ToolbarSurface::ReleaseThroughLoop(TfrmAttrToolbar3 &) {}
 void ToolbarSurface::DestroyNow(TfrmAttrToolbar3 &window)

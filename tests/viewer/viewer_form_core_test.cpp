@@ -42,6 +42,8 @@ class TfrmVornOpenGL final : public ViewerFormCore {
     std::vector<std::string> calls;
     std::vector<std::string> texts;
     int paintsPosted = 0;
+    // Times the form told the surface its close was decided.
+    int closesDecided = 0;
     bool lights = true;
     std::string destroyedBy; // the surface function that destroyed the window
 
@@ -49,14 +51,35 @@ class TfrmVornOpenGL final : public ViewerFormCore {
     bool *m_destroyed;
 };
 
-bool ViewerSurface::MakeContextCurrent(TfrmVornOpenGL &) { return false; }
-SavedContext ViewerSurface::SaveContext(const TfrmVornOpenGL &) { return {}; }
+bool ViewerSurface::MakeContextCurrent(TfrmVornOpenGL &)
+{
+    return false;
+}
+SavedContext ViewerSurface::SaveContext(const TfrmVornOpenGL &)
+{
+    return {};
+}
 void ViewerSurface::RestoreContext(TfrmVornOpenGL &, const SavedContext &) {}
-SurfaceSize ViewerSurface::OuterSize(const TfrmVornOpenGL &) { return {648, 507}; }
-SurfaceSize ViewerSurface::ViewportSize(const TfrmVornOpenGL &) { return {648, 507}; }
-SurfaceSize ViewerSurface::ClientSize(const TfrmVornOpenGL &) { return {640, 480}; }
-void ViewerSurface::ShowFrame(TfrmVornOpenGL &window) { window.calls.push_back("ShowFrame"); }
-void ViewerSurface::PostPaint(TfrmVornOpenGL &window) { ++window.paintsPosted; }
+SurfaceSize ViewerSurface::OuterSize(const TfrmVornOpenGL &)
+{
+    return {648, 507};
+}
+SurfaceSize ViewerSurface::ViewportSize(const TfrmVornOpenGL &)
+{
+    return {648, 507};
+}
+SurfaceSize ViewerSurface::ClientSize(const TfrmVornOpenGL &)
+{
+    return {640, 480};
+}
+void ViewerSurface::ShowFrame(TfrmVornOpenGL &window)
+{
+    window.calls.push_back("ShowFrame");
+}
+void ViewerSurface::PostPaint(TfrmVornOpenGL &window)
+{
+    ++window.paintsPosted;
+}
 void ViewerSurface::ProcessPendingMessages(TfrmVornOpenGL &) {}
 void ViewerSurface::ShowPopupMenu(TfrmVornOpenGL &window, int x, int y)
 {
@@ -66,13 +89,26 @@ void ViewerSurface::ShowText(TfrmVornOpenGL &window, const std::string &text)
 {
     window.texts.push_back(text);
 }
-bool ViewerSurface::LightsChecked(const TfrmVornOpenGL &window) { return window.lights; }
+bool ViewerSurface::LightsChecked(const TfrmVornOpenGL &window)
+{
+    return window.lights;
+}
 void ViewerSurface::SetLightsChecked(TfrmVornOpenGL &window, bool checked)
 {
     window.lights = checked;
 }
-void ViewerSurface::DestroyNow(TfrmVornOpenGL &window) { window.Destroy("DestroyNow"); }
-void ViewerSurface::DestroyHeldBack(TfrmVornOpenGL &window) { window.Destroy("DestroyHeldBack"); }
+void ViewerSurface::CloseDecided(TfrmVornOpenGL &window)
+{
+    ++window.closesDecided;
+}
+void ViewerSurface::DestroyNow(TfrmVornOpenGL &window)
+{
+    window.Destroy("DestroyNow");
+}
+void ViewerSurface::DestroyHeldBack(TfrmVornOpenGL &window)
+{
+    window.Destroy("DestroyHeldBack");
+}
 
 } // namespace vorn
 
@@ -105,6 +141,7 @@ TEST(ViewerFormCore, CloseAndDestroyWaitsForTheOutermostHandler)
             EXPECT_TRUE(form.closing());
         }
         EXPECT_FALSE(destroyed) << "an outer handler still runs";
+        EXPECT_GE(form.closesDecided, 1) << "loops entered from the handler stop waiting for it";
     }
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(form.destroyedBy, "DestroyHeldBack");
@@ -129,6 +166,7 @@ TEST(ViewerFormCore, AUserCloseDuringAHandlerIsHeldBackAndMarkedClosingWhenAsked
             ViewerFormCore::HandlerScope scope(form);
             EXPECT_FALSE(form.CloseNowOrHoldBack(markClosing));
             EXPECT_EQ(form.closing(), markClosing);
+            EXPECT_GE(form.closesDecided, 1) << "held back, yet decided";
         }
         EXPECT_TRUE(destroyed) << markClosing;
         EXPECT_EQ(form.destroyedBy, "DestroyHeldBack");

@@ -221,10 +221,12 @@ void ProcessMessages()
 
 void RunMessageLoop()
 {
-    if (QCoreApplication::instance() == nullptr || g_openWindows.empty())
+    if (QCoreApplication::instance() == nullptr || OpenLibraryWindowCount() == 0)
         return;
     RefuseWithoutUser();
-    while (!g_openWindows.empty()) {
+    // Entered from a handler, the loop ends once the last window's close is
+    // decided, though its destruction waits for that handler to return.
+    while (OpenLibraryWindowCount() > 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -241,7 +243,9 @@ LibraryWindowToken::~LibraryWindowToken()
 
 int OpenLibraryWindowCount()
 {
-    return static_cast<int>(g_openWindows.size());
+    return static_cast<int>(
+        std::count_if(g_openWindows.begin(), g_openWindows.end(),
+                      [](const LibraryWindowToken *t) { return !t->Closed(); }));
 }
 
 } // namespace vorn::platform

@@ -43,11 +43,18 @@ class LibraryWindowToken {
     LibraryWindowToken &operator=(const LibraryWindowToken &) = delete;
 
     QObject &Window() const { return m_window; }
+    // The window's close is decided, though its destruction may still wait
+    // for a handler of it to return: the loops that wait for the library's
+    // windows no longer count it.
+    void MarkClosed() { m_closed = true; }
+    bool Closed() const { return m_closed; }
 
   private:
     QObject &m_window;
+    bool m_closed = false;
 };
 
+// The library's windows whose close is not yet decided.
 int OpenLibraryWindowCount();
 
 } // namespace vorn::platform

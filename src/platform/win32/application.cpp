@@ -88,6 +88,8 @@ void ProcessMessages()
 
 void RunMessageLoop()
 {
+    // Entered from a handler, the loop ends once the last window's close is
+    // decided, though its destruction waits for that handler to return.
     while (g_openWindows > 0 && WaitForAndDispatchMessage()) {
     }
 }
@@ -103,6 +105,14 @@ LibraryWindowToken::LibraryWindowToken()
 
 LibraryWindowToken::~LibraryWindowToken()
 {
+    MarkClosed();
+}
+
+void LibraryWindowToken::MarkClosed()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
     --g_openWindows;
 }
 

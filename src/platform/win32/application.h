@@ -6,7 +6,8 @@
 //   LibraryWindowToken         held by every top-level library window for its
 //                              whole life; the first one ever fixes the GUI
 //                              thread and pins the DLL in memory
-//   OpenLibraryWindowCount()   how many tokens are alive
+//   OpenLibraryWindowCount()   how many tokens are alive and not marked
+//                              closed
 //   DispatchPendingMessages()  PeekMessage/Translate/Dispatch until empty
 //   WaitForAndDispatchMessage(dialog)
 //                              one GetMessage step for local (modal) loops,
@@ -29,8 +30,17 @@ class LibraryWindowToken {
     ~LibraryWindowToken();
     LibraryWindowToken(const LibraryWindowToken &) = delete;
     LibraryWindowToken &operator=(const LibraryWindowToken &) = delete;
+
+    // The window's close is decided, though its destruction may still wait
+    // for a handler of it to return: the loops that wait for the library's
+    // windows no longer count it.
+    void MarkClosed();
+
+  private:
+    bool m_closed = false;
 };
 
+// The library's windows whose close is not yet decided.
 int OpenLibraryWindowCount();
 
 bool DispatchPendingMessages();

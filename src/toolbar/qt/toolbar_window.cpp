@@ -297,6 +297,11 @@ void ToolbarSurface::ShowModalAt(TfrmAttrToolbar3 &window, int left, int top)
     window.m_modalLoop = nullptr;
 }
 
+void ToolbarSurface::CloseDecided(TfrmAttrToolbar3 &window)
+{
+    window.m_windowToken.MarkClosed();
+}
+
 void ToolbarSurface::EndModalLoop(TfrmAttrToolbar3 &window)
 {
     if (window.m_modalLoop != nullptr)

@@ -276,6 +276,11 @@ void ToolbarSurface::ShowModalAt(TfrmAttrToolbar3 &window, int left, int top)
                        [&window] { return window.m_form.Closed(); });
 }
 
+void ToolbarSurface::CloseDecided(TfrmAttrToolbar3 &window)
+{
+    window.m_windowToken.MarkClosed();
+}
+
 // The modal loop asks the form after every message.
 void ToolbarSurface::EndModalLoop(TfrmAttrToolbar3 &) {}
 

@@ -107,6 +107,10 @@ void TfrmVornOpenGL::SetupPixelFormat()
 
 TfrmVornOpenGL::~TfrmVornOpenGL()
 {
+    // A destruction that no close began (the application's end) ends an
+    // open object here, while the window can still be made current.
+    if (m_headlessContext != nullptr || handle() != nullptr)
+        EndOpenRecording();
     m_headlessContext.reset();
     if (RenderContext != nullptr) {
         if (QOpenGLContext::currentContext() == RenderContext)
@@ -374,6 +378,11 @@ void TfrmVornOpenGL::DestroyIfIdle()
         return;
     }
     delete this;
+}
+
+void ViewerSurface::CloseDecided(TfrmVornOpenGL &window)
+{
+    window.m_windowToken.MarkClosed();
 }
 
 void ViewerSurface::DestroyNow(TfrmVornOpenGL &window)

@@ -173,6 +173,8 @@ void TfrmVornOpenGL::ReleaseWindow()
 
 void TfrmVornOpenGL::FormDestroy()
 {
+    // Also when something else destroyed the window: before its context.
+    EndOpenRecording();
     if (RenderContext != nullptr) {
         // No context current, then the context and with it every display
         // list, so all recorded objects are gone with the viewer.
@@ -423,6 +425,11 @@ void TfrmVornOpenGL::PaletteChanged(HWND changer)
         return;
     if (RealizePalette(DeviceContext) != GDI_ERROR)
         UpdateColors(DeviceContext);
+}
+
+void ViewerSurface::CloseDecided(TfrmVornOpenGL &window)
+{
+    window.m_windowToken.MarkClosed();
 }
 
 void ViewerSurface::DestroyNow(TfrmVornOpenGL &window)

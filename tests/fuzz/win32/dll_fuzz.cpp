@@ -8,9 +8,12 @@
 // windows when the main thread sits in VornRunMessageLoop or VornDialog,
 // which return only then. Not a test: CTest does not run it.
 //
-//   dll_fuzz CALLS [SEED] [trace]    (under scripts/with-wine: wine dll_fuzz.exe)
+//   dll_fuzz CALLS [SEED] [trace] [timers]    (under scripts/with-wine: wine dll_fuzz.exe)
 //
-// trace prints each call's number and ordinal before it runs.
+// trace prints each call's number and ordinal before it runs. timers gives
+// the host a thread timer (SetTimer with a procedure) that makes one random
+// call each time it fires: inside the library's paints, its loops and its
+// dialogs, wherever they dispatch messages.
 //
 // Ends with exit status 0 after printing how often each export ran, each
 // error code came and what the second thread did, and the longest pump.
@@ -465,6 +468,29 @@ int PickOrdinal()
     return 29;
 }
 
+// The host's timer: one random call each time it fires, never while one of
+// its own calls runs. A wait it enters ends before the one it interrupted,
+// which still waits for its close.
+bool g_inTimer = false;
+std::map<int, uint64_t> g_timerCalls;
+
+void CALLBACK HostTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (g_inTimer)
+        return;
+    g_inTimer = true;
+    const bool waiting = g_waitsForClose;
+    // Not the callback's setting: a save interrupted here counts its errors
+    // through the callback it set.
+    int ordinal = PickOrdinal();
+    while (ordinal == 32)
+        ordinal = PickOrdinal();
+    Call(ordinal);
+    g_waitsForClose = waiting;
+    ++g_timerCalls[ordinal];
+    g_inTimer = false;
+}
+
 BOOL CALLBACK Collect(HWND window, LPARAM list)
 {
     if (IsWindowVisible(window))
@@ -663,7 +689,11 @@ int main(int argc, char **argv)
 {
     const uint64_t calls = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 10000;
     const uint32_t seed = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 1;
-    const bool trace = argc > 3 && std::strcmp(argv[3], "trace") == 0;
+    bool trace = false, timers = false;
+    for (int i = 3; i < argc; ++i) {
+        trace = trace || std::strcmp(argv[i], "trace") == 0;
+        timers = timers || std::strcmp(argv[i], "timers") == 0;
+    }
     g_random.seed(seed);
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
     SetUnhandledExceptionFilter(ReportCrash);
@@ -689,6 +719,7 @@ int main(int argc, char **argv)
 
     std::thread watchdog(Watchdog);
     std::thread outside(Outside, seed * 7919u + 1);
+    const UINT_PTR timer = timers ? SetTimer(nullptr, 0, 1, HostTimer) : 0;
     const DWORD started = GetTickCount();
     for (uint64_t n = 0; n < calls; ++n) {
         const int ordinal = PickOrdinal();
@@ -726,6 +757,8 @@ int main(int argc, char **argv)
             ++g_calls[35];
         }
     }
+    if (timer != 0)
+        KillTimer(nullptr, timer);
     g_done = true;
     outside.join();
     watchdog.join();
@@ -736,6 +769,11 @@ int main(int argc, char **argv)
     for (const auto &[ordinal, count] : g_calls)
         std::printf(" %d:%llu(%lu,%llu)", ordinal, static_cast<unsigned long long>(count),
                     g_longestCall[ordinal], static_cast<unsigned long long>(g_totalTime[ordinal]));
+    if (timers) {
+        std::printf("\nhost timer calls by ordinal:");
+        for (const auto &[ordinal, count] : g_timerCalls)
+            std::printf(" %d:%llu", ordinal, static_cast<unsigned long long>(count));
+    }
     std::printf("\nerrors by code:");
     for (const auto &[code, count] : g_errors)
         std::printf(" %d:%llu", code, static_cast<unsigned long long>(count));
