@@ -269,7 +269,7 @@ void ViewerSurface::ProcessPendingMessages(TfrmVornOpenGL &)
 
 bool ViewerSurface::LightsChecked(const TfrmVornOpenGL &window)
 {
-    return window.Lights1->isChecked();
+    return window.Action(MenuId::Lights1)->isChecked();
 }
 
 namespace {

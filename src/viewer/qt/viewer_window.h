@@ -10,6 +10,7 @@
 #include "viewer/viewer.h"
 #include "viewer/viewer_form.h"
 #include "viewer/viewer_menu.h"
+#include "viewer/viewer_window_design.h"
 
 #include <QPoint>
 #include <QWindow>
@@ -50,23 +51,13 @@ class TfrmVornOpenGL : public QWindow, public ViewerFormCore {
     // viewer's pbuffer has nothing to swap.
     void SwapFrame();
 
-    // The context menu and its items (viewer_commands.cpp). The check mark
-    // of Lights1 is the one store of the lighting set-up, checked in every
-    // new viewer.
+    // The context menu (viewer_commands.cpp), its items made from the rows
+    // of viewer/viewer_menu.h. The check mark of Lights1 is the one store of
+    // the lighting set-up, checked in every new viewer.
     QMenu *PopupMenu1 = nullptr;
-    QAction *Redraw1 = nullptr;
-    QAction *Lights1 = nullptr;
-    QAction *Save1 = nullptr;
-    QAction *ImageInfo1 = nullptr;
-    QMenu *Setup1 = nullptr;
-    QAction *Camera = nullptr;
-    QAction *Background1 = nullptr;
-    QAction *Light1 = nullptr;
-    QAction *PrinterSetup1 = nullptr;
-    QAction *Print1 = nullptr;
-    QAction *Copy1 = nullptr;
-    QAction *About1 = nullptr;
-    QAction *Help1 = nullptr;
+    // The menu's item of that id (a sub-menu's is its menuAction()); null
+    // for an id no item has.
+    QAction *Action(MenuId id) const;
 
     // The menu commands of this front end (viewer_commands.cpp) and the
     // image commands (image_output.cpp); the others are the shared form's.

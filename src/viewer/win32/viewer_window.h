@@ -26,6 +26,7 @@
 #include "viewer/viewer.h"
 #include "viewer/viewer_form.h"
 #include "viewer/viewer_menu.h"
+#include "viewer/viewer_window_design.h"
 
 #include <windows.h>
 
