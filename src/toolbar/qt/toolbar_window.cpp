@@ -25,7 +25,7 @@ namespace vorn {
 
 TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, WindowFlags), m_windowToken(*this)
 {
-    const ToolbarWindowDesign &design = ToolbarWindowTable;
+    const ToolbarWindowDesign &design = ToolbarFormDesign;
     setObjectName(QString::fromUtf8(design.objectName));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

@@ -44,7 +44,7 @@ bool IsButtonOf(const TfrmAttrToolbar3 &form, HWND window)
 
 const std::wstring &TfrmAttrToolbar3::ClassName()
 {
-    static const std::wstring name = platform::Utf8ToWide(ToolbarWindowTable.className);
+    static const std::wstring name = platform::Utf8ToWide(ToolbarFormDesign.className);
     return name;
 }
 
@@ -54,7 +54,7 @@ TfrmAttrToolbar3::TfrmAttrToolbar3()
     // The buttons are made inside, on WM_CREATE; the window system's own
     // first WM_SIZE then runs the first layout.
     m_handle = CreateWindowExW(ExStyle, ClassName().c_str(), L"", Style, 0, 0,
-                               ToolbarWindowTable.designedWidth, ToolbarWindowTable.designedHeight,
+                               ToolbarFormDesign.designedWidth, ToolbarFormDesign.designedHeight,
                                nullptr, nullptr, platform::LibraryModule(), this);
     if (m_handle == nullptr)
         throw platform::Win32Failure("CreateWindowExW", GetLastError());
@@ -78,7 +78,7 @@ TfrmAttrToolbar3::~TfrmAttrToolbar3()
 // font, and the buttons in component order, so the tab order follows it.
 void TfrmAttrToolbar3::CreateButtons()
 {
-    const ToolbarFontSpec &font = ToolbarWindowTable.font;
+    const ToolbarFontDesign &font = ToolbarFormDesign.font;
     // A character height (not a cell height); without the font the
     // window goes on with the system's.
     m_font.reset(CreateFontW(-font.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
