@@ -6,7 +6,6 @@
 #pragma once
 
 #include "platform/qt/application.h"
-#include "viewer/palette.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_form.h"
 #include "viewer/viewer_menu.h"
@@ -17,7 +16,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QAction;
 class QFileDialog;
@@ -102,7 +100,6 @@ class TfrmVornOpenGL : public QWindow, public ViewerFormCore {
     QOpenGLContext *RenderContext = nullptr;
     // With VORNVIEWER_HEADLESS=1, the context in place of RenderContext.
     std::unique_ptr<HeadlessContext> m_headlessContext;
-    std::vector<PaletteEntry> Palette;
     bool m_fittedToFrame = false;
     // Where ShowCentred put the frame's top-left corner.
     std::optional<QPoint> m_shownAt;
