@@ -98,6 +98,10 @@ class TfrmVornOpenGL final : public ViewerFormCore {
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Steps of HandleMessage: a button press (WM_?BUTTONDOWN), and a
+    // WM_COMMAND, false when it is none of the menu's.
+    void MouseButtonDown(UINT message, LPARAM lParam);
+    bool MenuCommand(WPARAM wParam);
 
     // Builds PopupMenu1 and its items (viewer_commands.cpp).
     void CreatePopupMenu();
