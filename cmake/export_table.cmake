@@ -27,8 +27,19 @@ function(vorn_export_table)
   file(STRINGS ${T_TABLE} lines)
   set(versions "")
   set(names "")
-  set(def "LIBRARY VornViewer.dll\nEXPORTS\n")
-  set(imports "${def}")
+  set(imports "LIBRARY VornViewer.dll\nEXPORTS\n")
+  # The installed copy tells a host's author how to read it.
+  if(T_ARCH STREQUAL "x86")
+    string(CONCAT def "; VornViewer.dll's exports, each by its plain name at its fixed ordinal\n"
+                      "; and mapped to its stdcall function, the number after @ being the\n"
+                      "; argument bytes the function removes. Inside the DLL DeleteObject is\n"
+                      "; GDI's, so VornDeleteObject serves both names.\n")
+  else()
+    string(CONCAT def "; VornViewer.dll's exports, each by its plain name at its fixed ordinal.\n"
+                      "; Inside the DLL DeleteObject is GDI's, so VornDeleteObject serves both\n"
+                      "; names.\n")
+  endif()
+  string(APPEND def "${imports}")
   foreach(line IN LISTS lines)
     if(line MATCHES "^[ \t]*(#.*)?$")
       continue()
