@@ -57,12 +57,25 @@ def fuzzed_names(root, path):
     return {name: {} for name in re.findall(r'^\s*\{"(\w+)", \d+,', text, re.M)}
 
 
+def fuzzed_ordinals(root, path):
+    """The DLL fuzzer's calls, each by its ordinal and the export's type."""
+    text = open(os.path.join(root, path), encoding="utf-8").read()
+    calls = {}
+    for name, ordinal in re.findall(r"PFN_(\w+)>>\((\d+)\)", text):
+        # A name called at two ordinals shows as both.
+        seen = calls.setdefault(name, {"ordinal": int(ordinal)})["ordinal"]
+        if seen != int(ordinal):
+            calls[name]["ordinal"] = (seen, int(ordinal))
+    return calls
+
+
 # (file, reader, columns compared, every export there or only some)
 COPIES = [
     ("include/vornviewer.h", header_names, (), "all"),
     ("tests/library/win32/export_table.h", win32_test_table, ("ordinal", "bytes"), "all"),
     ("python/vornviewer/_prototypes.py", python_prototypes, ("newer",), "all"),
     ("tests/fuzz/export_fuzz.cpp", fuzzed_names, (), "some"),
+    ("tests/fuzz/win32/dll_fuzz.cpp", fuzzed_ordinals, ("ordinal",), "some"),
 ]
 
 
