@@ -18,24 +18,25 @@ bool SameName(const char *a, const char *b)
 
 // Appends the controls of parent (nullptr: the form) in tab order, each
 // group box followed by its own.
-void AppendChildren(const FormSpec &form, const char *parent, std::vector<const ControlSpec *> &out)
+void AppendChildren(const FormDesign &form, const char *parent,
+                    std::vector<const ControlDesign *> &out)
 {
-    std::vector<const ControlSpec *> children;
-    for (const ControlSpec &control : form)
+    std::vector<const ControlDesign *> children;
+    for (const ControlDesign &control : form)
         if (SameName(control.parent, parent))
             children.push_back(&control);
     // Stable, so rows of equal rank keep the table's order; the ranks put
     // the controls without a tab order last.
     std::stable_sort(children.begin(), children.end(),
-                     [](const ControlSpec *a, const ControlSpec *b) {
-                         const auto rank = [](const ControlSpec *c) {
+                     [](const ControlDesign *a, const ControlDesign *b) {
+                         const auto rank = [](const ControlDesign *c) {
                              return c->tabOrder == NoTabOrder ? 1 : 0;
                          };
                          if (rank(a) != rank(b))
                              return rank(a) < rank(b);
                          return a->tabOrder < b->tabOrder;
                      });
-    for (const ControlSpec *child : children) {
+    for (const ControlDesign *child : children) {
         out.push_back(child);
         if (child->kind == ControlKind::GroupBox)
             AppendChildren(form, child->name, out);
@@ -44,9 +45,9 @@ void AppendChildren(const FormSpec &form, const char *parent, std::vector<const 
 
 } // namespace
 
-const ControlSpec &Control(const FormSpec &form, const char *name)
+const ControlDesign &Control(const FormDesign &form, const char *name)
 {
-    for (const ControlSpec &control : form)
+    for (const ControlDesign &control : form)
         if (SameName(control.name, name))
             return control;
     throw std::out_of_range(std::string(form.className) + " has no control " + name);
@@ -67,28 +68,28 @@ bool TakesFocus(ControlKind kind)
     return false;
 }
 
-std::vector<const ControlSpec *> InTabOrder(const FormSpec &form)
+std::vector<const ControlDesign *> InTabOrder(const FormDesign &form)
 {
-    std::vector<const ControlSpec *> order;
+    std::vector<const ControlDesign *> order;
     order.reserve(form.controlCount);
     AppendChildren(form, nullptr, order);
     return order;
 }
 
-std::vector<const char *> TabSequence(const FormSpec &form)
+std::vector<const char *> TabSequence(const FormDesign &form)
 {
     std::vector<const char *> names;
-    for (const ControlSpec *control : InTabOrder(form))
+    for (const ControlDesign *control : InTabOrder(form))
         if (TakesFocus(control->kind))
             names.push_back(control->name);
     return names;
 }
 
-FormPoint PositionOnForm(const FormSpec &form, const ControlSpec &control)
+FormPoint PositionOnForm(const FormDesign &form, const ControlDesign &control)
 {
     FormPoint point{control.left, control.top};
     for (const char *parent = control.parent; parent != nullptr;) {
-        const ControlSpec &box = Control(form, parent);
+        const ControlDesign &box = Control(form, parent);
         point.left += box.left;
         point.top += box.top;
         parent = box.parent;

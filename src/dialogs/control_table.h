@@ -30,7 +30,7 @@ struct ScrollRange {
 
 constexpr int NoTabOrder = -1;
 
-struct ControlSpec {
+struct ControlDesign {
     ControlKind kind;
     const char *name;
     const char *parent; // the group box the control sits in; nullptr: the form
@@ -50,30 +50,30 @@ enum class FormPlacement {
     DesktopCentre, // centred on the union of all screens
 };
 
-struct FontSpec {
+struct FontDesign {
     const char *family;
     int pixelHeight; // character height, without internal leading
 };
 
-struct FormSpec {
+struct FormDesign {
     const char *className;  // the window class, e.g. TfrmCameraEditor
     const char *objectName; // e.g. frmCameraEditor
     const char *caption;
     int clientWidth; // pixels
     int clientHeight;
     FormPlacement placement;
-    FontSpec font;
+    FontDesign font;
     const char *firstFocus;   // the control that has the focus when shown
     const char *cancelButton; // the button Esc presses
-    const ControlSpec *controls;
+    const ControlDesign *controls;
     std::size_t controlCount;
 
-    const ControlSpec *begin() const { return controls; }
-    const ControlSpec *end() const { return controls + controlCount; }
+    const ControlDesign *begin() const { return controls; }
+    const ControlDesign *end() const { return controls + controlCount; }
 };
 
 // The row named name; throws std::out_of_range when the form has none.
-const ControlSpec &Control(const FormSpec &form, const char *name);
+const ControlDesign &Control(const FormDesign &form, const char *name);
 
 // Whether Tab visits controls of this kind.
 bool TakesFocus(ControlKind kind);
@@ -81,10 +81,10 @@ bool TakesFocus(ControlKind kind);
 // Every control in the order Tab walks them: the controls of one parent by
 // their tab order, a group box followed at once by its own controls, and
 // controls without a tab order (labels) after the others of their parent.
-std::vector<const ControlSpec *> InTabOrder(const FormSpec &form);
+std::vector<const ControlDesign *> InTabOrder(const FormDesign &form);
 
 // The names of the controls Tab visits, first to last.
-std::vector<const char *> TabSequence(const FormSpec &form);
+std::vector<const char *> TabSequence(const FormDesign &form);
 
 // The control's left and top on the form's client area, its parents'
 // offsets added.
@@ -92,6 +92,6 @@ struct FormPoint {
     int left;
     int top;
 };
-FormPoint PositionOnForm(const FormSpec &form, const ControlSpec &control);
+FormPoint PositionOnForm(const FormDesign &form, const ControlDesign &control);
 
 } // namespace vorn

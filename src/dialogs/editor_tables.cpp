@@ -11,13 +11,13 @@ namespace {
 
 using K = ControlKind;
 
-constexpr FontSpec DialogFont{"MS Sans Serif", 11};
+constexpr FontDesign DialogFont{"MS Sans Serif", 11};
 constexpr ScrollRange NoRange{0, 0, 0, 0, 0};
 constexpr ScrollRange AngleRange{AngleBarMin, AngleBarMax, 0, 1, 1};
 constexpr ScrollRange ColourRange{0, ColourBarMax, 0, 1, 1};
 constexpr int No = NoTabOrder;
 
-const ControlSpec CameraControls[] = {
+const ControlDesign CameraControls[] = {
     {K::PushButton, "cmdOK", nullptr, 96, 216, 65, 25, "OK", 0, NoRange},
     {K::PushButton, "cmdCancel", nullptr, 168, 216, 65, 25, "Cancel", 1, NoRange},
     {K::GroupBox, "GroupBox1", nullptr, 8, 8, 153, 97, "Station Point", 2, NoRange},
@@ -47,7 +47,7 @@ const ControlSpec CameraControls[] = {
     {K::Edit, "Edit8", "GroupBox3", 192, 16, 113, 21, "Edit8", 1, NoRange},
 };
 
-const ControlSpec LightControls[] = {
+const ControlDesign LightControls[] = {
     {K::Label, "Label4", nullptr, 8, 272, 20, 13, "Red", No, NoRange},
     {K::Label, "Label5", nullptr, 56, 272, 29, 13, "Green", No, NoRange},
     {K::Label, "Label6", nullptr, 104, 272, 21, 13, "Blue", No, NoRange},
@@ -71,7 +71,7 @@ const ControlSpec LightControls[] = {
     {K::PushButton, "cmdBlack", nullptr, 128, 240, 75, 25, "Black", 10, NoRange},
 };
 
-const ControlSpec BackgroundControls[] = {
+const ControlDesign BackgroundControls[] = {
     {K::Label, "Label4", nullptr, 8, 168, 20, 13, "Red", No, NoRange},
     {K::Label, "Label5", nullptr, 56, 168, 29, 13, "Green", No, NoRange},
     {K::Label, "Label6", nullptr, 104, 168, 21, 13, "Blue", No, NoRange},
@@ -90,13 +90,13 @@ const ControlSpec BackgroundControls[] = {
 
 } // namespace
 
-const FormSpec CameraEditorTable{
+const FormDesign CameraEditorTable{
     "TfrmCameraEditor",          "frmCameraEditor", "Camera Editor", 326,         249,
     FormPlacement::ScreenCentre, DialogFont,        "cmdOK",         "cmdCancel", CameraControls,
     std::size(CameraControls),
 };
 
-const FormSpec LightEditorTable{
+const FormDesign LightEditorTable{
     "TfrmLightEditor",
     "frmLightEditor",
     "Light Editor",
@@ -110,7 +110,7 @@ const FormSpec LightEditorTable{
     std::size(LightControls),
 };
 
-const FormSpec BackgroundEditorTable{
+const FormDesign BackgroundEditorTable{
     "TfrmBackGroundEditor",
     "frmBackGroundEditor",
     "Background Color",

@@ -6,8 +6,8 @@
 
 namespace vorn {
 
-extern const FormSpec CameraEditorTable;     // TfrmCameraEditor
-extern const FormSpec LightEditorTable;      // TfrmLightEditor
-extern const FormSpec BackgroundEditorTable; // TfrmBackGroundEditor
+extern const FormDesign CameraEditorTable;     // TfrmCameraEditor
+extern const FormDesign LightEditorTable;      // TfrmLightEditor
+extern const FormDesign BackgroundEditorTable; // TfrmBackGroundEditor
 
 } // namespace vorn

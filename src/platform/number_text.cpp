@@ -65,6 +65,91 @@ DecimalDigits ToDecimalDigits(double value)
     return out;
 }
 
+// A number as from_chars reads it: no plus sign, '.' as the separator.
+// Alongside, the decimal magnitude of its leading digit, which tells an
+// overflow from an underflow.
+struct PlainNumber {
+    std::string text;
+    long magnitude = 0;
+};
+
+// Reads the sign, the digits and the fraction from text[i] on, up to end,
+// into plain and moves i past them; returns the count of digits read.
+int ReadMantissa(const std::string &text, int &i, int end, const std::string &separator,
+                 PlainNumber &plain)
+{
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            plain.text += '-';
+        ++i;
+    }
+    int digits = 0;
+    bool nonzeroSeen = false;
+    for (; i < end && IsDigit(text[i]); ++i, ++digits) {
+        plain.text += text[i];
+        nonzeroSeen = nonzeroSeen || text[i] != '0';
+        if (nonzeroSeen)
+            ++plain.magnitude;
+    }
+    if (!separator.empty() && i + int(separator.size()) <= end &&
+        text.compare(i, separator.size(), separator) == 0) {
+        plain.text += '.';
+        for (i += int(separator.size()); i < end && IsDigit(text[i]); ++i, ++digits) {
+            plain.text += text[i];
+            if (!nonzeroSeen && text[i] == '0')
+                --plain.magnitude;
+            nonzeroSeen = nonzeroSeen || text[i] != '0';
+        }
+    }
+    return digits;
+}
+
+// Reads an exponent ("E", a sign, digits) at text[i], if one starts there,
+// into plain and moves i past it; false when its E has no digits.
+bool ReadExponent(const std::string &text, int &i, int end, PlainNumber &plain)
+{
+    if (i >= end || (text[i] != 'E' && text[i] != 'e'))
+        return true;
+    plain.text += 'e';
+    ++i;
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        plain.text += negative ? '-' : '+';
+        ++i;
+    }
+    long exponent = 0;
+    int digits = 0;
+    for (; i < end && IsDigit(text[i]); ++i, ++digits) {
+        plain.text += text[i];
+        exponent = std::min<long>(exponent * 10 + (text[i] - '0'), ExponentLimit);
+    }
+    plain.magnitude += negative ? -exponent : exponent;
+    return digits > 0;
+}
+
+// The value of a number read whole; text is what the user wrote, for the
+// error.
+double ToDouble(const PlainNumber &plain, const std::string &text)
+{
+    const char *first = plain.text.data();
+    const char *last = first + plain.text.size();
+    double value = 0;
+    auto result = std::from_chars(first, last, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // A well-formed number beyond the double range is still a number:
+        // it reads as the infinity or zero of its sign that storing it in a
+        // double gives.
+        const bool negative = plain.text[0] == '-';
+        if (plain.magnitude > 0)
+            return negative ? -HUGE_VAL : HUGE_VAL;
+        return negative ? -0.0 : 0.0;
+    }
+    if (result.ec != std::errc() || result.ptr != last)
+        throw NotAFloat(text);
+    return value;
+}
+
 } // namespace
 
 std::string FloatToText(double value, const std::string &separator)
@@ -115,74 +200,13 @@ double TextToFloat(const std::string &text, const std::string &separator)
     while (end > begin && text[end - 1] == ' ')
         --end;
 
-    // The number in the form from_chars reads: no plus sign, '.' as the
-    // separator. Alongside, the decimal magnitude of its leading digit, which
-    // tells an overflow from an underflow.
-    std::string plain;
+    PlainNumber plain;
     int i = begin;
-    if (i < end && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-')
-            plain += '-';
-        ++i;
-    }
-    int mantissaDigits = 0;
-    bool nonzeroSeen = false;
-    long magnitude = 0;
-    for (; i < end && IsDigit(text[i]); ++i, ++mantissaDigits) {
-        plain += text[i];
-        nonzeroSeen = nonzeroSeen || text[i] != '0';
-        if (nonzeroSeen)
-            ++magnitude;
-    }
-    if (!separator.empty() && i + int(separator.size()) <= end &&
-        text.compare(i, separator.size(), separator) == 0) {
-        plain += '.';
-        for (i += int(separator.size()); i < end && IsDigit(text[i]); ++i, ++mantissaDigits) {
-            plain += text[i];
-            if (!nonzeroSeen && text[i] == '0')
-                --magnitude;
-            nonzeroSeen = nonzeroSeen || text[i] != '0';
-        }
-    }
-    if (mantissaDigits == 0)
+    if (ReadMantissa(text, i, end, separator, plain) == 0)
         throw NotAFloat(text);
-
-    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-        plain += 'e';
-        ++i;
-        bool negativeExponent = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) {
-            negativeExponent = text[i] == '-';
-            plain += negativeExponent ? '-' : '+';
-            ++i;
-        }
-        long exponent = 0;
-        int exponentDigits = 0;
-        for (; i < end && IsDigit(text[i]); ++i, ++exponentDigits) {
-            plain += text[i];
-            exponent = std::min<long>(exponent * 10 + (text[i] - '0'), ExponentLimit);
-        }
-        if (exponentDigits == 0)
-            throw NotAFloat(text);
-        magnitude += negativeExponent ? -exponent : exponent;
-    }
-    if (i != end)
+    if (!ReadExponent(text, i, end, plain) || i != end)
         throw NotAFloat(text);
-
-    double value = 0;
-    auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // A well-formed number beyond the double range is still a number:
-        // it reads as the infinity or zero of its sign that storing it in a
-        // double gives.
-        const bool negative = plain[0] == '-';
-        if (magnitude > 0)
-            return negative ? -HUGE_VAL : HUGE_VAL;
-        return negative ? -0.0 : 0.0;
-    }
-    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size())
-        throw NotAFloat(text);
-    return value;
+    return ToDouble(plain, text);
 }
 
 double TextToFloat(const std::string &text)

@@ -6,12 +6,7 @@
 namespace vorn {
 namespace {
 
-struct ToolbarButtonEntry {
-    const char *hint = "";         // UTF-8; empty shows no hint
-    const char *picture = nullptr; // a resource name; none leaves the face blank
-    void (*action)() = nullptr;    // none: a click does nothing
-};
-
+// In tag order.
 const std::array<ToolbarButton, ToolbarButtonCount> kButtons{{
     {"BitBtn1", 1, 0},
     {"BitBtn2", 2, 32},
@@ -25,14 +20,12 @@ const std::array<ToolbarButton, ToolbarButtonCount> kButtons{{
     {"BitBtn10", 10, 288},
 }};
 
-// Indexed by tag - 1.
-const std::array<ToolbarButtonEntry, ToolbarButtonCount> kEntries{};
-
-const ToolbarButtonEntry *EntryFor(int16_t tag)
+// The button of a tag; null for a tag that names none.
+const ToolbarButton *ButtonOf(int16_t tag)
 {
     if (tag < 1 || tag > ToolbarButtonCount)
         return nullptr;
-    return &kEntries[static_cast<std::size_t>(tag - 1)];
+    return &kButtons[static_cast<std::size_t>(tag - 1)];
 }
 
 ToolbarActionObserver &Observer()
@@ -50,23 +43,23 @@ const std::array<ToolbarButton, ToolbarButtonCount> &ToolbarButtons()
 
 const char *ToolbarButtonHint(int16_t tag)
 {
-    const ToolbarButtonEntry *entry = EntryFor(tag);
-    return entry != nullptr && entry->hint != nullptr ? entry->hint : "";
+    const ToolbarButton *button = ButtonOf(tag);
+    return button != nullptr && button->hint != nullptr ? button->hint : "";
 }
 
 const char *ToolbarButtonPictureName(int16_t tag)
 {
-    const ToolbarButtonEntry *entry = EntryFor(tag);
-    return entry != nullptr ? entry->picture : nullptr;
+    const ToolbarButton *button = ButtonOf(tag);
+    return button != nullptr ? button->picture : nullptr;
 }
 
 void ToolbarButtonAction(int16_t tag)
 {
     if (Observer())
         Observer()(tag);
-    const ToolbarButtonEntry *entry = EntryFor(tag);
-    if (entry != nullptr && entry->action != nullptr)
-        entry->action();
+    const ToolbarButton *button = ButtonOf(tag);
+    if (button != nullptr && button->action != nullptr)
+        button->action();
 }
 
 void SetToolbarActionObserver(ToolbarActionObserver observer)

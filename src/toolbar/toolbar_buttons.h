@@ -1,7 +1,7 @@
 // The toolbar's ten buttons as data both front ends build from: name, tag
 // (1 to 10 in component order), designed place, and per tag the hint, the
 // picture and the action. Every button is blank for now: no picture, an
-// empty hint and no action; a button gets its own by filling in its entry.
+// empty hint and no action; a button gets its own by filling in its row.
 #pragma once
 
 #include <array>
@@ -15,10 +15,13 @@ constexpr int ToolbarButtonCount = 10;
 constexpr int ToolbarButtonSize = 33;
 
 struct ToolbarButton {
-    const char *name; // BitBtn1 .. BitBtn10
-    int16_t tag;      // 1 .. 10; also the tab order (tag - 1)
-    int designedLeft; // at top 0, 32 pixels apart; the first layout
-                      // moves them to 33-pixel steps
+    const char *name;              // BitBtn1 .. BitBtn10
+    int16_t tag;                   // 1 .. 10; also the tab order (tag - 1)
+    int designedLeft;              // at top 0, 32 pixels apart; the first layout
+                                   // moves them to 33-pixel steps
+    const char *hint = "";         // UTF-8; empty shows no hint
+    const char *picture = nullptr; // a resource name; none leaves the face blank
+    void (*action)() = nullptr;    // none: a click does nothing
 };
 
 // In component order.

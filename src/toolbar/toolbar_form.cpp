@@ -55,7 +55,7 @@ ToolbarForm::~ToolbarForm()
 // decides which entry each one gets.
 void ToolbarForm::FormCreate()
 {
-    ToolbarSurface::SetCaption(m_window, ToolbarWindowTable.caption);
+    ToolbarSurface::SetCaption(m_window, ToolbarFormDesign.caption);
     int16_t tag = 1;
     for (std::size_t i = 0; i < ToolbarButtons().size(); ++i, ++tag)
         ToolbarSurface::SetButtonFace(m_window, i, tag, ToolbarButtonHint(tag),

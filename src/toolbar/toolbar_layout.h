@@ -1,5 +1,5 @@
 // The arithmetic of the toolbar's FormResize on plain numbers, apart from
-// Qt so it can be checked without a window: the width a run asks for, where
+// either front end so it can be checked without a window: the width a run asks for, where
 // the buttons go for a width, and the memory of sizes the window refused.
 #pragma once
 

@@ -3,7 +3,7 @@
 
 namespace vorn {
 
-const ToolbarWindowDesign ToolbarWindowTable{
+const ToolbarWindowDesign ToolbarFormDesign{
     "TfrmAttrToolbar3", "frmAttrToolbar3", "Nalvo Report Utilites", 328, 60, {"MS Sans Serif", 11},
 };
 

@@ -5,7 +5,7 @@
 
 namespace vorn {
 
-struct ToolbarFontSpec {
+struct ToolbarFontDesign {
     const char *family;
     int pixelHeight; // character height, without internal leading
 };
@@ -19,9 +19,9 @@ struct ToolbarWindowDesign {
     // manager frames it.
     int designedWidth;
     int designedHeight;
-    ToolbarFontSpec font;
+    ToolbarFontDesign font;
 };
 
-extern const ToolbarWindowDesign ToolbarWindowTable; // TfrmAttrToolbar3
+extern const ToolbarWindowDesign ToolbarFormDesign; // TfrmAttrToolbar3
 
 } // namespace vorn

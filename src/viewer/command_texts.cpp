@@ -1,9 +1,23 @@
 // The About and Help texts.
 #include "viewer/command_texts.h"
 
+#include "viewer/viewer_menu.h"
 #include "vornviewer.h"
 
 namespace vorn {
+namespace {
+
+// An item's caption as the text names it: without its access key's "&".
+std::string CaptionText(const MenuRow &row)
+{
+    std::string caption;
+    for (const char *c = row.caption; *c != '\0'; ++c)
+        if (*c != '&')
+            caption += *c;
+    return caption;
+}
+
+} // namespace
 
 std::string AboutText()
 {
@@ -18,20 +32,16 @@ std::string AboutText()
 
 std::string HelpText()
 {
-    return "Press the right mouse button over the picture to open the menu.\n"
-           "\n"
-           "Redraw: draws the picture again.\n"
-           "Lights: checked, one adjustable light; unchecked, three fixed grey lights.\n"
-           "Save: saves the picture as a BMP or PNG file.\n"
-           "Image Info: shows the picture's size and the OpenGL driver.\n"
-           "Setup > Camera: edits the eye point, the focal point, the clipping\n"
-           "    distances and the view angle.\n"
-           "Setup > Background: edits the background colour.\n"
-           "Setup > Light: edits the adjustable light's colour and direction.\n"
-           "Printer Setup: chooses the printer and its page settings.\n"
-           "Print: prints the picture across the width of the page.\n"
-           "Copy: copies the picture to the clipboard.\n"
-           "About: tells what this viewer is.";
+    std::string text = "Press the right mouse button over the picture to open the menu.\n";
+    for (const MenuRow &row : ViewerMenu()) {
+        if (row.help == nullptr)
+            continue;
+        text += '\n';
+        if (row.parent != MenuId::None)
+            text += CaptionText(*RowOf(row.parent)) + " > ";
+        text += CaptionText(row) + ": " + row.help;
+    }
+    return text;
 }
 
 } // namespace vorn

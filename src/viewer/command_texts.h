@@ -9,7 +9,8 @@ namespace vorn {
 // The library's name and version (from the public header) and what it is.
 std::string AboutText();
 
-// What each entry of the context menu does, one line each.
+// What each entry of the context menu does, one line each, from the help
+// column of the menu's rows.
 std::string HelpText();
 
 } // namespace vorn

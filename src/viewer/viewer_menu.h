@@ -1,6 +1,6 @@
-// The viewer's context menu and its window as data, written once: each front
-// end's builder turns the rows into its own menu (a QMenu, a Win32 popup)
-// and the window design into its own window.
+// The viewer's context menu as data, the one list of its items: each front
+// end's builder turns the rows into its own menu (a QMenu, a Win32 popup),
+// and the Help text is made from their help column.
 #pragma once
 
 #include <cstddef>
@@ -9,8 +9,10 @@ namespace vorn {
 
 class ViewerFormCore;
 
-// The menu's items. The values are the WM_COMMAND ids of the Win32 popup;
-// Setup1 is the sub-menu and sends no command.
+// The menu's items. The values are the WM_COMMAND ids of the Win32 popup,
+// and each front end finds an item by its id; the order of the menu is the
+// rows' (ViewerMenu), not this one. Setup1 is the sub-menu and sends no
+// command.
 enum class MenuId : unsigned {
     None = 0, // the top of the menu, as a parent
     Redraw1 = 1,
@@ -37,6 +39,9 @@ struct MenuRow {
     const char *caption; // "&" marks the access key
     bool checkable;      // checked in every new viewer; the handler flips it
     MenuHandler handler; // null for a sub-menu
+    // The item's line of the Help text, after "Caption: " ("Parent >
+    // Caption: " in a sub-menu); null for no line.
+    const char *help;
 };
 
 struct MenuTable {
@@ -51,19 +56,10 @@ struct MenuTable {
 // its items.
 const MenuTable &ViewerMenu();
 
+// The row of an item; null for an id no item has.
+const MenuRow *RowOf(MenuId id);
+
 // The handler of an item; null for an id no item has (or the sub-menu's).
 MenuHandler HandlerOf(unsigned id);
-
-// The viewer's window as the user first sees it.
-struct ViewerWindowDesign {
-    const char *className;
-    const char *caption;
-    int outerWidth; // pixels, the frame included
-    int outerHeight;
-    // The window opens centred on the screen, with a cross cursor, and shows
-    // white wherever no frame draws.
-};
-
-constexpr ViewerWindowDesign ViewerFormDesign = {"TfrmVornOpenGL", "VORN OpenGL Viewer", 648, 507};
 
 } // namespace vorn

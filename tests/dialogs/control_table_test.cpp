@@ -12,9 +12,9 @@
 
 namespace {
 
+using vorn::ControlDesign;
 using vorn::ControlKind;
-using vorn::ControlSpec;
-using vorn::FormSpec;
+using vorn::FormDesign;
 
 std::vector<std::string> Names(const std::vector<const char *> &names)
 {
@@ -24,7 +24,7 @@ std::vector<std::string> Names(const std::vector<const char *> &names)
 TEST(ControlTable, TabWalksEachParentByTabOrderAndAGroupBoxsContentsAfterIt)
 {
     const struct {
-        const FormSpec *form;
+        const FormDesign *form;
         std::vector<std::string> sequence;
     } cases[] = {
         {&vorn::CameraEditorTable,
@@ -42,7 +42,7 @@ TEST(ControlTable, TabWalksEachParentByTabOrderAndAGroupBoxsContentsAfterIt)
         EXPECT_EQ(Names(vorn::TabSequence(*c.form)), c.sequence);
         // The first control Tab reaches is the one focused at the start.
         EXPECT_EQ(c.sequence.front(), c.form->firstFocus);
-        const std::vector<const ControlSpec *> all = vorn::InTabOrder(*c.form);
+        const std::vector<const ControlDesign *> all = vorn::InTabOrder(*c.form);
         EXPECT_EQ(all.size(), c.form->controlCount);
         // Every parent comes before the controls it holds.
         for (std::size_t i = 0; i < all.size(); ++i) {
@@ -58,13 +58,13 @@ TEST(ControlTable, TabWalksEachParentByTabOrderAndAGroupBoxsContentsAfterIt)
 
 TEST(ControlTable, ControlsLieInsideTheirParentAndTheFormsClientArea)
 {
-    for (const FormSpec *form :
+    for (const FormDesign *form :
          {&vorn::CameraEditorTable, &vorn::LightEditorTable, &vorn::BackgroundEditorTable}) {
-        for (const ControlSpec &control : *form) {
+        for (const ControlDesign &control : *form) {
             SCOPED_TRACE(std::string(form->className) + "." + control.name);
             int parentWidth = form->clientWidth, parentHeight = form->clientHeight;
             if (control.parent != nullptr) {
-                const ControlSpec &box = vorn::Control(*form, control.parent);
+                const ControlDesign &box = vorn::Control(*form, control.parent);
                 EXPECT_EQ(box.kind, ControlKind::GroupBox);
                 parentWidth = box.width;
                 parentHeight = box.height;
@@ -84,7 +84,7 @@ TEST(ControlTable, ControlsLieInsideTheirParentAndTheFormsClientArea)
 TEST(ControlTable, PositionOnTheFormAddsTheGroupBoxOffset)
 {
     const struct {
-        const FormSpec *form;
+        const FormDesign *form;
         const char *name;
         int left, top;
     } cases[] = {
@@ -106,7 +106,7 @@ TEST(ControlTable, PositionOnTheFormAddsTheGroupBoxOffset)
 TEST(ControlTable, ScrollBarsHaveTheirRangesAndNoPage)
 {
     const struct {
-        const FormSpec *form;
+        const FormDesign *form;
         const char *name;
         ControlKind kind;
         int min, max;
@@ -117,7 +117,7 @@ TEST(ControlTable, ScrollBarsHaveTheirRangesAndNoPage)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const ControlSpec &bar = vorn::Control(*c.form, c.name);
+        const ControlDesign &bar = vorn::Control(*c.form, c.name);
         EXPECT_EQ(bar.kind, c.kind);
         EXPECT_EQ(bar.range.min, c.min);
         EXPECT_EQ(bar.range.max, c.max);

@@ -1,19 +1,16 @@
 #!/usr/bin/env bash
-# The shared library exports exactly the C interface and carries its SONAME.
+# The shared library exports exactly the rows of the export list, each at
+# its symbol version, and carries its SONAME.
+#   check_exports.sh LIBRARY EXPORT_LIST
 set -euo pipefail
 library="$1"
+table="$2"
 
-expected="ClearAllObjects CloseGLViewPort DeleteObject DrawCylinder DrawDisk DrawFace3 DrawFace4
-DrawLineTest DrawMaterial DrawPartialDisk DrawPolyLine DrawPolygon DrawQuadMesh DrawQuadStrip
-DrawSphere EndObject GetObjectUsed OpenGLViewport RefreshView SetBackground SetDrawMode
-SetStationPoint SetViewAngle SetViewPoint StartObject VornCloseToolbarOne VornDialog
-VornGetError VornProcessMessages VornRunMessageLoop VornSetErrorCallback VornToolbarOne
-VornDeleteObject VornGetVersion VornSaveFrame"
-
-actual=$(nm -D --defined-only "$library" | awk '$2 ~ /^[TDBRVW]$/ {print $3}' | sed 's/@.*//' | sort -u)
-wanted=$(printf '%s\n' $expected | sort -u)
+wanted=$(awk '!/^[[:space:]]*(#|$)/ { print $1 "@@" $5 }' "$table" | sort -u)
+[ "$(echo "$wanted" | wc -l)" -ge 35 ] || { echo "$table lists too few exports"; exit 1; }
+actual=$(nm -D --defined-only "$library" | awk '$2 ~ /^[TDBRVW]$/ {print $3}' | sort -u)
 if [ "$actual" != "$wanted" ]; then
-  echo "exports differ from the C interface (< expected, > actual):"
+  echo "exports differ from the export list (< listed, > exported):"
   diff <(echo "$wanted") <(echo "$actual") || true
   exit 1
 fi

@@ -32,6 +32,7 @@
 #include <vector>
 
 using namespace viewertest;
+using vorn::MenuId;
 
 namespace {
 
@@ -277,7 +278,7 @@ QueuedPdf PrintThroughTheQueue(vorn::TfrmVornOpenGL *form)
             EXPECT_EQ(printers->currentText(), PrintQueue());
             ClickButton(dialog, "Print");
         }});
-        form->Print1->trigger();
+        form->Action(MenuId::Print1)->trigger();
     }
     // The job the dialog submitted, by its id; then its end.
     QStringList jobs;
@@ -394,7 +395,7 @@ TEST_F(ImageOutput, SaveWritesTheClientAreaAsDisplayedInA24BitBmpWithPaddedRows)
             EXPECT_EQ(save->directoryUrl().toLocalFile(), QDir(folder.path()).canonicalPath());
             SaveAs(path)(dialog);
         }});
-        form->Save1->trigger();
+        form->Action(MenuId::Save1)->trigger();
     }
     const QImage screen = ScreenImage(641, 480);
     const QByteArray bmp = ReadAll(path);
@@ -434,7 +435,7 @@ TEST_F(ImageOutput, CancelWritesNothingAndTheNextSaveProposesTheLastName)
     }
     {
         ModalScript script({[](QWidget *dialog) { Reject(dialog); }});
-        form->Save1->trigger();
+        form->Action(MenuId::Save1)->trigger();
     }
     EXPECT_EQ(FolderEntries(), QStringList({"old.bmp"}));
     EXPECT_EQ(ReadAll(path), QByteArray("an older file of the same name"));
@@ -445,7 +446,7 @@ TEST_F(ImageOutput, CancelWritesNothingAndTheNextSaveProposesTheLastName)
             EXPECT_EQ(ProposedName(dialog), "*.bmp");
             SaveAs(path)(dialog);
         }});
-        form->Save1->trigger();
+        form->Action(MenuId::Save1)->trigger();
     }
     const QByteArray saved = ReadAll(path);
     EXPECT_EQ(saved.left(2), QByteArray("BM"));
@@ -458,7 +459,7 @@ TEST_F(ImageOutput, CancelWritesNothingAndTheNextSaveProposesTheLastName)
             EXPECT_EQ(qobject_cast<QFileDialog *>(dialog)->selectedFiles(), QStringList({path}));
             Reject(dialog);
         }});
-        form->Save1->trigger();
+        form->Action(MenuId::Save1)->trigger();
     }
     EXPECT_EQ(ReadAll(path), saved);
 }
@@ -490,7 +491,7 @@ TEST_F(ImageOutput, ANameGetsTheChosenFiltersExtensionAndItsFormatAndIsProposedN
                 ASSERT_EQ(save->selectedNameFilter(), c.filter);
                 SaveAs(QString::fromLatin1(c.typed))(dialog);
             }});
-            form->Save1->trigger();
+            form->Action(MenuId::Save1)->trigger();
         }
         const QByteArray bytes = ReadAll(folder.filePath(c.written));
         if (c.png) {
@@ -506,7 +507,7 @@ TEST_F(ImageOutput, ANameGetsTheChosenFiltersExtensionAndItsFormatAndIsProposedN
                 EXPECT_EQ(ProposedName(dialog), c.written);
                 Reject(dialog);
             }});
-            form->Save1->trigger();
+            form->Action(MenuId::Save1)->trigger();
         }
     }
     EXPECT_EQ(FolderEntries(), QStringList({"old.bmp", "picture.PNG", "plain.bmp", "shot.png"}));
@@ -560,7 +561,7 @@ TEST_F(ImageOutput, APatternInTheNameFieldFiltersTheListAndWritesNothing)
             QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
             reached = true;
         }});
-        form->Save1->trigger();
+        form->Action(MenuId::Save1)->trigger();
     }
     EXPECT_TRUE(reached);
     EXPECT_EQ(QDir(folder.filePath("sub")).entryList(QDir::Files), QStringList({"after.png"}));
@@ -582,7 +583,7 @@ TEST_F(ImageOutput, AFileThatCannotBeCreatedShowsTheErrorBoxAndLeavesNoFile)
                                     error = MessageText(box);
                                     ClickButton(box, "OK");
                                 }});
-            form->Save1->trigger();
+            form->Action(MenuId::Save1)->trigger();
         }
         EXPECT_TRUE(error.startsWith("Cannot create file \"" + path + "\"")) << error.toStdString();
         EXPECT_FALSE(QFile::exists(path));
@@ -608,7 +609,7 @@ TEST_F(Printing, OnePageHoldsOneImageOfTheClientSizeAcrossThePrintableWidth)
     printer.setOutputFileName(path);
     {
         ModalScript script({[](QWidget *dialog) { ClickButton(dialog, "Print"); }});
-        form->Print1->trigger();
+        form->Action(MenuId::Print1)->trigger();
     }
     const QImage screen = ScreenImage(form->width(), form->height());
     const QByteArray pdf = ReadAll(path);
@@ -669,7 +670,7 @@ TEST_F(Printing, ATallWindowPrintsOnOnePageAtItsFullHeightAndIsCutOffBelow)
     printer.setOutputFileName(path);
     {
         ModalScript script({[](QWidget *dialog) { ClickButton(dialog, "Print"); }});
-        form->Print1->trigger();
+        form->Action(MenuId::Print1)->trigger();
     }
     const QByteArray pdf = ReadAll(path);
     ASSERT_FALSE(pdf.isEmpty());
@@ -693,7 +694,7 @@ TEST_F(Printing, ACancelledPrintStartsNoJob)
         const QStringList filesBefore = QueueOutputFiles();
         {
             ModalScript script({[](QWidget *dialog) { Reject(dialog); }});
-            form->Print1->trigger();
+            form->Action(MenuId::Print1)->trigger();
         }
         EXPECT_EQ(QueueJobs(), jobsBefore);
         EXPECT_EQ(QueueOutputFiles(), filesBefore);
@@ -705,7 +706,7 @@ TEST_F(Printing, ACancelledPrintStartsNoJob)
     printer.setOutputFileName(path);
     {
         ModalScript script({[](QWidget *dialog) { Reject(dialog); }});
-        form->Print1->trigger();
+        form->Action(MenuId::Print1)->trigger();
     }
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(printer.printerState(), QPrinter::Idle);
@@ -730,7 +731,7 @@ TEST_F(Printing, APrintServerThatGoesAwayDuringTheDialogShowsTheErrorBox)
                                     error = MessageText(box);
                                     ClickButton(box, "OK");
                                 }});
-            form->Print1->trigger();
+            form->Action(MenuId::Print1)->trigger();
             EXPECT_TRUE(script.done());
         }
         // The job is lost at once: nothing is queued to write it later.
@@ -747,7 +748,7 @@ TEST_F(Printing, APrintServerThatGoesAwayDuringTheDialogShowsTheErrorBox)
 
 TEST_F(ImageOutput, CopyOffersTheClientAreaToThisAndOtherPrograms)
 {
-    form->Copy1->trigger();
+    form->Action(MenuId::Copy1)->trigger();
     const QImage screen = ScreenImage(form->width(), form->height());
     const QImage copied = QGuiApplication::clipboard()->image();
     ExpectSameImage(copied.convertToFormat(QImage::Format_RGB888), screen);

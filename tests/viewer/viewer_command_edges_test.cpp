@@ -24,6 +24,7 @@
 #include <GL/gl.h>
 
 using namespace viewertest;
+using vorn::MenuId;
 
 namespace {
 
@@ -54,8 +55,8 @@ TEST_F(CommandEdges, TheLightAndBackgroundEditorsRepaintWhenCancelled)
         QAction *item;
         const char *editor;
         uint8_t blue;
-    } cases[] = {{form->Light1, "frmLightEditor", 250},
-                 {form->Background1, "frmBackGroundEditor", 0}};
+    } cases[] = {{form->Action(MenuId::Light1), "frmLightEditor", 250},
+                 {form->Action(MenuId::Background1), "frmBackGroundEditor", 0}};
     form->setFramePosition(QPoint(0, 0));
     ASSERT_TRUE(PumpUntil([&] { return form->framePosition() == QPoint(0, 0); }));
     for (const Case &c : cases) {
@@ -99,7 +100,7 @@ TEST_F(CommandEdges, AboutNamesTheVersionTheHeaderDeclares)
             text = MessageText(box);
             ClickButton(box, "OK");
         }});
-        form->About1->trigger();
+        form->Action(MenuId::About1)->trigger();
     }
     EXPECT_EQ(text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("VornViewer %1.%2.%3")
                                                          .arg(VORNVIEWER_VERSION_MAJOR)
@@ -114,18 +115,18 @@ TEST_F(CommandEdges, ANewViewerStartsCheckedAndProposesThePattern)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QDir::setCurrent(folder.path());
-    form->Lights1->trigger();
-    ASSERT_FALSE(form->Lights1->isChecked());
+    form->Action(MenuId::Lights1)->trigger();
+    ASSERT_FALSE(form->Action(MenuId::Lights1)->isChecked());
     {
         ModalScript script({SaveAs(folder.filePath("first.bmp"))});
-        form->Save1->trigger();
+        form->Action(MenuId::Save1)->trigger();
     }
     ASSERT_TRUE(QFile::exists(folder.filePath("first.bmp")));
 
     vorn::CloseViewer();
     SetUp();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(form->Lights1->isChecked());
+    EXPECT_TRUE(form->Action(MenuId::Lights1)->isChecked());
     {
         ModalScript script({[&](QWidget *dialog) {
             auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
@@ -133,7 +134,7 @@ TEST_F(CommandEdges, ANewViewerStartsCheckedAndProposesThePattern)
             EXPECT_EQ(name->text(), "*.bmp");
             Reject(dialog);
         }});
-        form->Save1->trigger();
+        form->Action(MenuId::Save1)->trigger();
     }
 }
 
@@ -148,7 +149,8 @@ TEST_F(CommandEdges, TheImageCommandsLeaveAnOpenObjectAlone)
     ASSERT_TRUE(folder.isValid());
     QDir::setCurrent(folder.path());
     for (const GLenum mode : {GL_COMPILE, GL_COMPILE_AND_EXECUTE}) {
-        for (QAction *item : {form->Copy1, form->Save1, form->Print1}) {
+        for (QAction *item : {form->Action(MenuId::Copy1), form->Action(MenuId::Save1),
+                              form->Action(MenuId::Print1)}) {
             SCOPED_TRACE(item->text().toStdString() +
                          (mode == GL_COMPILE ? " compile" : " execute"));
             const int framesBefore = form->FramesShown();
@@ -197,7 +199,7 @@ TEST_F(CommandEdges, TheImageCommandsLeaveAnOpenObjectAlone)
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 
     // Once the list is closed the commands work again.
-    form->Copy1->trigger();
+    form->Action(MenuId::Copy1)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), form->size());
 }
 
@@ -219,19 +221,21 @@ TEST_F(CommandEdges, TheSetupEntriesAnswerToTheirMnemonicsAfterTheMenuCloses)
         ASSERT_TRUE(PumpUntil([&] { return form->PopupMenu1->isVisible(); }));
         QTest::mouseRelease(form, Qt::RightButton, c.held, QPoint(300, 200));
         QMenu *menu = form->PopupMenu1;
-        QTest::mouseClick(menu, Qt::LeftButton, {},
-                          menu->actionGeometry(form->Setup1->menuAction()).center());
-        ASSERT_TRUE(PumpUntil([&] { return form->Setup1->isVisible(); }));
+        QTest::mouseClick(
+            menu, Qt::LeftButton, {},
+            menu->actionGeometry(form->Action(MenuId::Setup1)->menu()->menuAction()).center());
+        ASSERT_TRUE(PumpUntil([&] { return form->Action(MenuId::Setup1)->menu()->isVisible(); }));
         bool menusClosed = false;
         QString opened;
         {
             ModalScript script({[&](QWidget *editor) {
                 opened = editor->objectName();
-                menusClosed = !form->PopupMenu1->isVisible() && !form->Setup1->isVisible() &&
+                menusClosed = !form->PopupMenu1->isVisible() &&
+                              !form->Action(MenuId::Setup1)->menu()->isVisible() &&
                               QApplication::activePopupWidget() == nullptr;
                 Reject(editor);
             }});
-            QTest::keyClick(form->Setup1, c.key);
+            QTest::keyClick(form->Action(MenuId::Setup1)->menu(), c.key);
             ASSERT_TRUE(PumpUntil([&] { return script.done() && !opened.isEmpty(); }));
         }
         EXPECT_EQ(opened, c.editor);
@@ -254,7 +258,7 @@ TEST_F(CommandEdges, TheCaptureTakesNoPackingFromTheHostAndLeavesItsOwn)
     glPixelStorei(GL_PACK_SKIP_ROWS, 30);
     glPixelStorei(GL_PACK_SKIP_PIXELS, 7);
     glReadBuffer(GL_FRONT);
-    form->Copy1->trigger();
+    form->Action(MenuId::Copy1)->trigger();
     const std::pair<GLenum, GLint> kept[] = {{GL_PACK_ALIGNMENT, 8},
                                              {GL_PACK_ROW_LENGTH, 4000},
                                              {GL_PACK_SKIP_ROWS, 30},

@@ -31,6 +31,7 @@
 #include <cmath>
 
 using namespace viewertest;
+using vorn::MenuId;
 
 namespace {
 
@@ -109,16 +110,18 @@ TEST_F(ViewerMenu, HoldsTheItemsInOrderWithLightsChecked)
     EXPECT_EQ(Captions(form->PopupMenu1),
               QStringList({"Redraw", "Lights", "Save", "Image Info", "Setup", "Printer Setup",
                            "Print", "Copy", "About", "Help"}));
-    EXPECT_EQ(Captions(form->Setup1), QStringList({"&Camera", "&Background", "&Light"}));
-    for (const QMenu *menu : {form->PopupMenu1, form->Setup1}) {
+    EXPECT_EQ(Captions(form->Action(MenuId::Setup1)->menu()),
+              QStringList({"&Camera", "&Background", "&Light"}));
+    for (const QMenu *menu : {form->PopupMenu1, form->Action(MenuId::Setup1)->menu()}) {
         for (const QAction *a : menu->actions()) {
             EXPECT_FALSE(a->isSeparator());
             EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
             EXPECT_TRUE(a->icon().isNull()) << a->text().toStdString();
-            EXPECT_EQ(a->isCheckable(), a == form->Lights1) << a->text().toStdString();
+            EXPECT_EQ(a->isCheckable(), a == form->Action(MenuId::Lights1))
+                << a->text().toStdString();
         }
     }
-    EXPECT_TRUE(form->Lights1->isChecked());
+    EXPECT_TRUE(form->Action(MenuId::Lights1)->isChecked());
 }
 
 TEST_F(ViewerMenu, ARightPressOpensItCentredBelowFramePositionPlusClientPoint)
@@ -163,14 +166,14 @@ TEST_F(ViewerMenu, LightsTwiceSwitchesTheLightingAndBack)
     ASSERT_TRUE(PumpThroughPosted());
     const Rgb adjustable = PixelAt(20, 20);
 
-    ChooseFromMenu(form, form->Lights1);
-    EXPECT_FALSE(form->Lights1->isChecked());
+    ChooseFromMenu(form, form->Action(MenuId::Lights1));
+    EXPECT_FALSE(form->Action(MenuId::Lights1)->isChecked());
     ASSERT_TRUE(PumpUntil([&] { return !Near(PixelAt(20, 20), adjustable, 20); }));
     ASSERT_TRUE(PumpThroughPosted());
     const Rgb threeGrey = PixelAt(20, 20);
 
-    ChooseFromMenu(form, form->Lights1);
-    EXPECT_TRUE(form->Lights1->isChecked());
+    ChooseFromMenu(form, form->Action(MenuId::Lights1));
+    EXPECT_TRUE(form->Action(MenuId::Lights1)->isChecked());
     EXPECT_TRUE(WaitForPixel(20, 20, adjustable)) << threeGrey[0];
 }
 
@@ -179,7 +182,7 @@ TEST_F(ViewerCommands, RedrawShowsTheSettingsOfTheMoment)
     vorn::SceneSettings.BackgroundColor[0] = 0;
     vorn::SceneSettings.BackgroundColor[1] = 0;
     vorn::SceneSettings.BackgroundColor[2] = 250;
-    form->Redraw1->trigger();
+    form->Action(MenuId::Redraw1)->trigger();
     EXPECT_TRUE(WaitForPixel(5, 5, {0, 0, 255}));
 }
 
@@ -205,7 +208,7 @@ TEST_F(ViewerCommands, ImageInfoShowsTheClientSizeAndTheContextsDriverStrings)
                 screen.contains(QRect(buttons[0]->mapToGlobal(QPoint(0, 0)), buttons[0]->size())));
             ClickButton(box, "OK");
         }});
-        form->ImageInfo1->trigger();
+        form->Action(MenuId::ImageInfo1)->trigger();
     }
     const QStringList lines = text.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 9) << text.toStdString();
@@ -231,7 +234,7 @@ TEST_F(CameraCommand, CancelledEditorStillRebuildsTheProjection)
             vorn::SceneSettings.ViewAngle = 20.0;
             Reject(editor);
         }});
-        form->Camera->trigger();
+        form->Action(MenuId::Camera)->trigger();
     }
     EXPECT_NEAR(ProjectionScale(), ScaleFor(20.0), 1e-5);
     EXPECT_TRUE(PumpUntil([this] { return SphereReaches(30); }));
@@ -250,7 +253,7 @@ TEST_F(CameraCommand, AViewAngleFromTheEditorShowsInTheNextFrame)
             QTest::keyClicks(angle, "5");
             ClickButton(editor, "OK");
         }});
-        form->Camera->trigger();
+        form->Action(MenuId::Camera)->trigger();
     }
     EXPECT_EQ(vorn::SceneSettings.ViewAngle, 5.0);
     EXPECT_NEAR(ProjectionScale(), ScaleFor(5.0), 1e-5);
@@ -265,12 +268,12 @@ TEST_F(ViewerCommands, AboutAndHelpOpenTheirBoxesAndChangeNothing)
         std::function<void(QWidget *)> step;
     };
     const Case cases[] = {
-        {form->About1,
+        {form->Action(MenuId::About1),
          [](QWidget *box) {
              EXPECT_TRUE(MessageText(box).contains("VornViewer")) << MessageText(box).toStdString();
              ClickButton(box, "OK");
          }},
-        {form->Help1,
+        {form->Action(MenuId::Help1),
          [](QWidget *box) {
              const QString help = MessageText(box);
              EXPECT_TRUE(help.contains("right mouse button"));
@@ -294,7 +297,7 @@ TEST_F(ViewerCommands, AboutAndHelpOpenTheirBoxesAndChangeNothing)
     EXPECT_EQ(s.StationPoint.X, settingsBefore.StationPoint.X);
     EXPECT_EQ(s.BackgroundColor[0], settingsBefore.BackgroundColor[0]);
     EXPECT_EQ(s.LightAmbient[0], settingsBefore.LightAmbient[0]);
-    EXPECT_TRUE(form->Lights1->isChecked());
+    EXPECT_TRUE(form->Action(MenuId::Lights1)->isChecked());
 }
 
 // Ctrl+C in a message box, pressed as a user does in the box's window,
@@ -302,7 +305,8 @@ TEST_F(ViewerCommands, AboutAndHelpOpenTheirBoxesAndChangeNothing)
 TEST_F(ViewerCommands, CtrlCInAMessageBoxCopiesItsText)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    for (QAction *item : {form->ImageInfo1, form->About1, form->Help1}) {
+    for (QAction *item : {form->Action(MenuId::ImageInfo1), form->Action(MenuId::About1),
+                          form->Action(MenuId::Help1)}) {
         SCOPED_TRACE(item->text().toStdString());
         for (const bool selectPart : {false, true}) {
             clipboard->setText(QStringLiteral("before"));
@@ -389,7 +393,7 @@ TEST_F(PrinterSetup, ChoosesThePrinterAndThePageThatTheNextPrintProposes)
                      EXPECT_EQ(dialog->objectName(), "PrinterSetupDialog1");
                      ClickButton(dialog, "OK");
                  }});
-            form->PrinterSetup1->trigger();
+            form->Action(MenuId::PrinterSetup1)->trigger();
         }
         EXPECT_TRUE(ContextIsCurrent(form));
         EXPECT_EQ(printer.outputFormat(),
@@ -407,7 +411,7 @@ TEST_F(PrinterSetup, ChoosesThePrinterAndThePageThatTheNextPrintProposes)
                 EXPECT_EQ(printers->currentText(), c.printer);
                 Reject(dialog);
             }});
-            form->Print1->trigger();
+            form->Action(MenuId::Print1)->trigger();
         }
     }
     EXPECT_FALSE(QFile::exists(printer.outputFileName()));

@@ -35,6 +35,7 @@
 #include <vector>
 
 using namespace viewertest;
+using vorn::MenuId;
 
 namespace {
 
@@ -256,14 +257,14 @@ TEST_F(FramedViewer, ImageInfoCopyAndSaveGiveTheClientSize)
             info = MessageText(box);
             ClickButton(box, "OK");
         }});
-        form->ImageInfo1->trigger();
+        form->Action(MenuId::ImageInfo1)->trigger();
     }
     const QStringList lines = info.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[1], QStringLiteral("Width: %1").arg(ClientWidth));
     EXPECT_EQ(lines[2], QStringLiteral("Height: %1").arg(ClientHeight));
 
-    form->Copy1->trigger();
+    form->Action(MenuId::Copy1)->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), QSize(ClientWidth, ClientHeight));
     // The client area as displayed: its top-left and bottom-right corners.
@@ -273,7 +274,7 @@ TEST_F(FramedViewer, ImageInfoCopyAndSaveGiveTheClientSize)
     const QString path = folder.filePath("framed.bmp");
     {
         ModalScript script({SaveAs(path)});
-        form->Save1->trigger();
+        form->Action(MenuId::Save1)->trigger();
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -294,7 +295,7 @@ TEST_F(FramedViewer, ThePrintKeepsTheOuterProportions)
     printer.setOutputFileName(path);
     {
         ModalScript script({[](QWidget *dialog) { ClickButton(dialog, "Print"); }});
-        form->Print1->trigger();
+        form->Action(MenuId::Print1)->trigger();
     }
     ASSERT_TRUE(QFile::exists(path));
     QProcess pdfimages;

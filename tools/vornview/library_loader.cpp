@@ -1,4 +1,4 @@
-// dlopen and dlsym of every export the demo uses.
+// dlopen and dlsym of every export.
 #include "library_loader.h"
 
 #include <dlfcn.h>
@@ -41,7 +41,7 @@ bool LoadVornLibrary(const std::string &explicitPath, VornLibrary &library, std:
         error = path + " has no export " #name;                                                    \
         return false;                                                                              \
     }
-    VORN_DEMO_EXPORTS(VORN_BIND_POINTER)
+    VORN_EXPORTS(VORN_BIND_POINTER)
 #undef VORN_BIND_POINTER
     return true;
 }

@@ -1,4 +1,4 @@
-// LoadLibraryW and GetProcAddress of every export the demo uses, on Windows.
+// LoadLibraryW and GetProcAddress of every export, on Windows.
 // <windows.h> comes first, so the header leaves GDI's DeleteObject alone.
 #include <windows.h>
 
@@ -58,7 +58,7 @@ bool LoadVornLibrary(const std::string &explicitPath, VornLibrary &library, std:
         error = shown + " has no export " #name;                                                   \
         return false;                                                                              \
     }
-    VORN_DEMO_EXPORTS(VORN_BIND_POINTER)
+    VORN_EXPORTS(VORN_BIND_POINTER)
 #undef VORN_BIND_POINTER
     return true;
 }

@@ -7,7 +7,7 @@
 
 namespace vorn {
 
-ColourBarsForm::ColourBarsForm(const FormSpec &table, const EditorBehaviour &behaviour)
+ColourBarsForm::ColourBarsForm(const FormDesign &table, const EditorBehaviour &behaviour)
     : EditorForm(table, behaviour), ScrollBar1(Control<QScrollBar>("ScrollBar1")),
       ScrollBar2(Control<QScrollBar>("ScrollBar2")), ScrollBar3(Control<QScrollBar>("ScrollBar3")),
       Edit4(Control<QLineEdit>("Edit4")), Edit5(Control<QLineEdit>("Edit5")),

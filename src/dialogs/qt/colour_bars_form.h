@@ -25,7 +25,7 @@ class ColourBarsForm : public EditorForm {
 
   protected:
     // The form of table, which holds the colour controls under these names.
-    ColourBarsForm(const FormSpec &table, const EditorBehaviour &behaviour);
+    ColourBarsForm(const FormDesign &table, const EditorBehaviour &behaviour);
 };
 
 } // namespace vorn

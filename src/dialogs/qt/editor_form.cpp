@@ -40,7 +40,7 @@ QStyle *GroupBoxStyle()
     return style;
 }
 
-QGroupBox *MakeGroupBox(const ControlSpec &row, QWidget *parent)
+QGroupBox *MakeGroupBox(const ControlDesign &row, QWidget *parent)
 {
     auto *box = new QGroupBox(QString::fromLatin1(row.text), parent);
     if (QStyle *style = GroupBoxStyle())
@@ -48,7 +48,7 @@ QGroupBox *MakeGroupBox(const ControlSpec &row, QWidget *parent)
     return box;
 }
 
-QPushButton *MakeButton(const ControlSpec &row, QWidget *parent)
+QPushButton *MakeButton(const ControlDesign &row, QWidget *parent)
 {
     auto *button = new QPushButton(QString::fromLatin1(row.text), parent);
     // Qt would make an auto-default button the default when the form shows
@@ -58,7 +58,7 @@ QPushButton *MakeButton(const ControlSpec &row, QWidget *parent)
     return button;
 }
 
-QScrollBar *MakeScrollBar(const ControlSpec &row, QWidget *parent)
+QScrollBar *MakeScrollBar(const ControlDesign &row, QWidget *parent)
 {
     const bool horizontal = row.kind == ControlKind::HorizontalScrollBar;
     auto *bar = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, parent);
@@ -77,7 +77,7 @@ QScrollBar *MakeScrollBar(const ControlSpec &row, QWidget *parent)
 }
 
 // The widget of one table row, placed at its pixel rectangle in parent.
-QWidget *MakeControl(const ControlSpec &row, QWidget *parent)
+QWidget *MakeControl(const ControlDesign &row, QWidget *parent)
 {
     const QString text = QString::fromLatin1(row.text);
     QRect geometry(row.left, row.top, row.width, row.height);
@@ -116,7 +116,7 @@ QWidget *MakeControl(const ControlSpec &row, QWidget *parent)
 
 } // namespace
 
-EditorForm::EditorForm(const FormSpec &table, const EditorBehaviour &behaviour)
+EditorForm::EditorForm(const FormDesign &table, const EditorBehaviour &behaviour)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_placement(table.placement), m_behaviour(behaviour)
@@ -136,7 +136,7 @@ EditorForm::EditorForm(const FormSpec &table, const EditorBehaviour &behaviour)
     // box exists before the controls inside it.
     QHash<QString, QWidget *> made;
     QWidget *previous = nullptr;
-    for (const ControlSpec *row : InTabOrder(table)) {
+    for (const ControlDesign *row : InTabOrder(table)) {
         QWidget *parent =
             row->parent == nullptr ? this : made.value(QString::fromLatin1(row->parent));
         QWidget *widget = MakeControl(*row, parent);

@@ -21,7 +21,7 @@ class EditorForm : public QDialog, public EditorControls {
     // The form of table with all its controls, with no owner,
     // application-modal, not resizable, with no minimize or maximize box;
     // each control of behaviour's bindings runs its handler.
-    EditorForm(const FormSpec &table, const EditorBehaviour &behaviour);
+    EditorForm(const FormDesign &table, const EditorBehaviour &behaviour);
 
     // The opening: the controls filled from SceneSettings.
     void FillFromSettings() { m_behaviour.fillFromSettings(*this); }

@@ -75,7 +75,7 @@ int CaptionWidth(HWND form, HFONT font, const std::wstring &caption)
 
 } // namespace
 
-EditorWindow::EditorWindow(const FormSpec &table, const EditorBehaviour &behaviour)
+EditorWindow::EditorWindow(const FormDesign &table, const EditorBehaviour &behaviour)
     : m_table(table), m_behaviour(behaviour)
 {
     const std::wstring className = platform::Utf8ToWide(table.className);
@@ -125,9 +125,9 @@ void EditorWindow::CreateControls()
 {
     // In tab order, since the dialog manager's Tab follows the order the
     // children were made in; each group box comes before its contents.
-    const std::vector<const ControlSpec *> order = InTabOrder(m_table);
+    const std::vector<const ControlDesign *> order = InTabOrder(m_table);
     m_controls.reserve(order.size());
-    for (const ControlSpec *row : order) {
+    for (const ControlDesign *row : order) {
         const ControlClass kind = ClassOf(row->kind);
         const FormPoint at = PositionOnForm(m_table, *row);
         const std::wstring text = platform::Utf8ToWide(row->text);
@@ -159,7 +159,7 @@ void EditorWindow::CreateControls()
     }
 }
 
-int ControlId(const FormSpec &table, const char *name)
+int ControlId(const FormDesign &table, const char *name)
 {
     // Above IDOK and IDCANCEL, which the dialog manager sends for Enter and
     // Esc.

@@ -36,7 +36,7 @@ class EditorWindow : public EditorControls {
     // The form of table with all its controls, hidden, with no owner; each
     // control of behaviour's bindings runs its handler. Throws Failure when
     // Windows refuses the window or a control.
-    EditorWindow(const FormSpec &table, const EditorBehaviour &behaviour);
+    EditorWindow(const FormDesign &table, const EditorBehaviour &behaviour);
     virtual ~EditorWindow();
     EditorWindow(const EditorWindow &) = delete;
     EditorWindow &operator=(const EditorWindow &) = delete;
@@ -63,7 +63,7 @@ class EditorWindow : public EditorControls {
 
   private:
     struct ControlState {
-        const ControlSpec *row;
+        const ControlDesign *row;
         HWND window;
         std::wstring text; // an edit box's text when its handler last ran
         int position;      // a scroll bar's position
@@ -82,7 +82,7 @@ class EditorWindow : public EditorControls {
     const ControlState &State(const char *name) const;
     ControlState *StateOf(HWND control);
 
-    const FormSpec &m_table;
+    const FormDesign &m_table;
     const EditorBehaviour &m_behaviour;
     platform::LibraryWindowToken m_token;
     platform::GdiObject<HFONT> m_font;
@@ -96,6 +96,6 @@ class EditorWindow : public EditorControls {
 // so tools and tests find a control with GetDlgItem. Throws
 // std::out_of_range for a name the table does not have.
 constexpr int FirstControlId = 100;
-int ControlId(const FormSpec &table, const char *name);
+int ControlId(const FormDesign &table, const char *name);
 
 } // namespace vorn

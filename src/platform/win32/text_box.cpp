@@ -156,6 +156,70 @@ struct BoxWindow {
     }
 };
 
+// The edit box's size: the text's, within two thirds of the work area, with
+// a scroll bar when the text is taller than that.
+struct EditArea {
+    int width;
+    int height;
+    bool scrolls;
+};
+
+EditArea FitEditArea(HFONT font, const std::wstring &text, const RECT &work)
+{
+    const int roomWidth = (work.right - work.left) * 2 / 3;
+    const int roomHeight = (work.bottom - work.top) * 2 / 3;
+    const int scrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+    SIZE textSize = MeasureText(font, text, roomWidth);
+    const bool scrolls = textSize.cy > roomHeight;
+    if (scrolls)
+        textSize = MeasureText(font, text, roomWidth - scrollWidth);
+    return {std::max<int>(textSize.cx + (scrolls ? scrollWidth : 0), ButtonWidth),
+            std::min<int>(textSize.cy, roomHeight), scrolls};
+}
+
+// The box's window around the edit box and the button below it, centred in
+// the work area; throws Failure when it cannot be made.
+HWND CreateCentredBox(HWND owner, const RECT &work, const EditArea &area, BoxState &state)
+{
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+    RECT outer = {0, 0, area.width + 2 * Margin, area.height + ButtonHeight + 3 * Margin};
+    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+    const int outerWidth = outer.right - outer.left;
+    const int outerHeight = outer.bottom - outer.top;
+    const int left = work.left + std::max(0, int(work.right - work.left - outerWidth) / 2);
+    const int top = work.top + std::max(0, int(work.bottom - work.top - outerHeight) / 2);
+
+    HWND box = CreateWindowExW(exStyle, ClassName, ApplicationTitle().c_str(), style, left, top,
+                               outerWidth, outerHeight, owner, nullptr, LibraryModule(), &state);
+    if (box == nullptr)
+        ThrowLastWin32Error("CreateWindowExW");
+    return box;
+}
+
+// Fills the box with the read-only edit box that shows the text and the OK
+// button under it; returns the button, which takes the focus.
+HWND AddControls(HWND box, const EditArea &area, HFONT font, const std::wstring &text)
+{
+    HWND edit = CreateWindowExW(0, L"EDIT", nullptr,
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY |
+                                    ES_AUTOVSCROLL | (area.scrolls ? WS_VSCROLL : 0),
+                                Margin, Margin, area.width, area.height, box,
+                                reinterpret_cast<HMENU>(EditText), LibraryModule(), nullptr);
+    HWND ok = CreateWindowExW(
+        0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+        Margin + (area.width - ButtonWidth) / 2, 2 * Margin + area.height, ButtonWidth,
+        ButtonHeight, box, reinterpret_cast<HMENU>(IDOK), LibraryModule(), nullptr);
+    for (HWND control : {edit, ok})
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
+    SetWindowTextW(edit, text.c_str());
+
+    for (HWND control : {edit, ok})
+        CopyAllOnCtrlC(control);
+    return ok;
+}
+
 } // namespace
 
 void ShowTextBox(HWND owner, const std::string &text)
@@ -169,48 +233,10 @@ void ShowTextBox(HWND owner, const std::string &text)
     HFONT shownFont =
         font != nullptr ? font.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     const RECT work = WorkAreaNear(owner);
-    const int roomWidth = (work.right - work.left) * 2 / 3;
-    const int roomHeight = (work.bottom - work.top) * 2 / 3;
-    const int scrollWidth = GetSystemMetrics(SM_CXVSCROLL);
-    SIZE textSize = MeasureText(shownFont, state.text, roomWidth);
-    const bool scrolls = textSize.cy > roomHeight;
-    if (scrolls)
-        textSize = MeasureText(shownFont, state.text, roomWidth - scrollWidth);
-    const int editWidth = std::max<int>(textSize.cx + (scrolls ? scrollWidth : 0), ButtonWidth);
-    const int editHeight = std::min<int>(textSize.cy, roomHeight);
-
-    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-    RECT outer = {0, 0, editWidth + 2 * Margin, editHeight + ButtonHeight + 3 * Margin};
-    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
-    const int outerWidth = outer.right - outer.left;
-    const int outerHeight = outer.bottom - outer.top;
-    const int left = work.left + std::max(0, int(work.right - work.left - outerWidth) / 2);
-    const int top = work.top + std::max(0, int(work.bottom - work.top - outerHeight) / 2);
-
-    HWND box = resources.box =
-        CreateWindowExW(exStyle, ClassName, ApplicationTitle().c_str(), style, left, top,
-                        outerWidth, outerHeight, owner, nullptr, LibraryModule(), &state);
-    if (box == nullptr)
-        ThrowLastWin32Error("CreateWindowExW");
-
-    HWND edit = CreateWindowExW(0, L"EDIT", nullptr,
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY |
-                                    ES_AUTOVSCROLL | (scrolls ? WS_VSCROLL : 0),
-                                Margin, Margin, editWidth, editHeight, box,
-                                reinterpret_cast<HMENU>(EditText), LibraryModule(), nullptr);
-    HWND ok = CreateWindowExW(
-        0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-        Margin + (editWidth - ButtonWidth) / 2, 2 * Margin + editHeight, ButtonWidth, ButtonHeight,
-        box, reinterpret_cast<HMENU>(IDOK), LibraryModule(), nullptr);
-    for (HWND control : {edit, ok})
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(shownFont), FALSE);
-    SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
-    SetWindowTextW(edit, state.text.c_str());
-
-    for (HWND control : {edit, ok})
-        CopyAllOnCtrlC(control);
-    RunModal(box, ok, [&] { return state.done; });
+    const EditArea area = FitEditArea(shownFont, state.text, work);
+    resources.box = CreateCentredBox(owner, work, area, state);
+    HWND ok = AddControls(resources.box, area, shownFont, state.text);
+    RunModal(resources.box, ok, [&] { return state.done; });
 }
 
 } // namespace vorn::platform

@@ -39,7 +39,7 @@ Qt::WindowFlags ShownFlags()
 
 TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, ShownFlags()), m_windowToken(*this)
 {
-    const ToolbarWindowDesign &design = ToolbarWindowTable;
+    const ToolbarWindowDesign &design = ToolbarFormDesign;
     setObjectName(QString::fromUtf8(design.objectName));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

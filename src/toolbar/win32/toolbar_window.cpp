@@ -44,7 +44,7 @@ bool IsButtonOf(const TfrmAttrToolbar3 &form, HWND window)
 
 const std::wstring &TfrmAttrToolbar3::ClassName()
 {
-    static const std::wstring name = platform::Utf8ToWide(ToolbarWindowTable.className);
+    static const std::wstring name = platform::Utf8ToWide(ToolbarFormDesign.className);
     return name;
 }
 
@@ -54,7 +54,7 @@ TfrmAttrToolbar3::TfrmAttrToolbar3()
     // The buttons are made inside, on WM_CREATE; the window system's own
     // first WM_SIZE then runs the first layout.
     m_handle = CreateWindowExW(ExStyle, ClassName().c_str(), L"", Style, 0, 0,
-                               ToolbarWindowTable.designedWidth, ToolbarWindowTable.designedHeight,
+                               ToolbarFormDesign.designedWidth, ToolbarFormDesign.designedHeight,
                                nullptr, nullptr, platform::LibraryModule(), this);
     if (m_handle == nullptr)
         throw platform::Win32Failure("CreateWindowExW", GetLastError());
@@ -78,7 +78,7 @@ TfrmAttrToolbar3::~TfrmAttrToolbar3()
 // font, and the buttons in component order, so the tab order follows it.
 void TfrmAttrToolbar3::CreateButtons()
 {
-    const ToolbarFontSpec &font = ToolbarWindowTable.font;
+    const ToolbarFontDesign &font = ToolbarFormDesign.font;
     // A character height (not a cell height); without the font the
     // window goes on with the system's.
     m_font.reset(CreateFontW(-font.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
@@ -200,19 +200,45 @@ LRESULT CALLBACK TfrmAttrToolbar3::WindowProc(HWND hwnd, UINT message, WPARAM wP
                                                                              lParam);
 }
 
+// The buttons and the form's create handler; false when either failed.
+bool TfrmAttrToolbar3::CreateParts()
+{
+    bool created = false;
+    m_form.RunHandler([&] {
+        CreateButtons();
+        m_form.FormCreate();
+        created = true;
+    });
+    return created;
+}
+
+void TfrmAttrToolbar3::ButtonCommand(WPARAM wParam, HWND sender)
+{
+    // The dialog manager's Esc sends IDCANCEL, which is also BitBtn2's id: a
+    // key, not that button's click.
+    const bool escape = LOWORD(wParam) == IDCANCEL && (GetKeyState(VK_ESCAPE) & 0x8000) != 0;
+    if (HIWORD(wParam) == BN_CLICKED && IsButtonOf(*this, sender) && !escape)
+        m_form.RunHandler([&] { m_form.BitBtn1Click(static_cast<int16_t>(GetDlgCtrlID(sender))); });
+}
+
+// The window's last message: it forgets its handle, and once it was made
+// whole the object goes with its window.
+LRESULT TfrmAttrToolbar3::FinalDestroy(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = DefWindowProcW(m_handle, WM_NCDESTROY, wParam, lParam);
+    SetWindowLongPtrW(m_handle, GWLP_USERDATA, 0);
+    m_handle = nullptr;
+    if (m_deleteOnDestroy)
+        delete this;
+    return result;
+}
+
 LRESULT TfrmAttrToolbar3::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE: {
-        bool created = false;
-        m_form.RunHandler([&] {
-            CreateButtons();
-            m_form.FormCreate();
-            created = true;
-        });
+    case WM_CREATE:
         // A window without its buttons is not made at all.
-        return created ? 0 : -1;
-    }
+        return CreateParts() ? 0 : -1;
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED && BitBtn.back() != nullptr)
             RunLayout();
@@ -220,16 +246,9 @@ LRESULT TfrmAttrToolbar3::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     case WM_SIZING:
         m_form.RunHandler([&] { FormSizing(wParam, *reinterpret_cast<RECT *>(lParam)); });
         return TRUE;
-    case WM_COMMAND: {
-        auto sender = reinterpret_cast<HWND>(lParam);
-        // The dialog manager's Esc sends IDCANCEL, which is also BitBtn2's
-        // id: a key, not that button's click.
-        const bool escape = LOWORD(wParam) == IDCANCEL && (GetKeyState(VK_ESCAPE) & 0x8000) != 0;
-        if (HIWORD(wParam) == BN_CLICKED && IsButtonOf(*this, sender) && !escape)
-            m_form.RunHandler(
-                [&] { m_form.BitBtn1Click(static_cast<int16_t>(GetDlgCtrlID(sender))); });
+    case WM_COMMAND:
+        ButtonCommand(wParam, reinterpret_cast<HWND>(lParam));
         return 0;
-    }
     case DM_GETDEFID:
         return DefaultButtonId();
     case WM_CLOSE:
@@ -240,14 +259,8 @@ LRESULT TfrmAttrToolbar3::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     case WM_RELEASE:
         m_form.DestroyAfterClose();
         return 0;
-    case WM_NCDESTROY: {
-        const LRESULT result = DefWindowProcW(m_handle, message, wParam, lParam);
-        SetWindowLongPtrW(m_handle, GWLP_USERDATA, 0);
-        m_handle = nullptr;
-        if (m_deleteOnDestroy)
-            delete this;
-        return result;
-    }
+    case WM_NCDESTROY:
+        return FinalDestroy(wParam, lParam);
     default:
         return DefWindowProcW(m_handle, message, wParam, lParam);
     }

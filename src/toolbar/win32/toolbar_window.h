@@ -58,6 +58,10 @@ class TfrmAttrToolbar3 {
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The steps of HandleMessage for WM_CREATE, WM_COMMAND and WM_NCDESTROY.
+    bool CreateParts();
+    void ButtonCommand(WPARAM wParam, HWND sender);
+    LRESULT FinalDestroy(WPARAM wParam, LPARAM lParam);
 
     void CreateButtons();
     void FormSizing(WPARAM edge, RECT &frame) const;

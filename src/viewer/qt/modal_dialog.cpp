@@ -32,6 +32,57 @@ int WidestLine(const QFontMetrics &metrics, const QString &text)
     return widest;
 }
 
+QLabel *MessageLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("VornMessageText"));
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A driver's extension list alone can be taller than the screen: the text
+// then scrolls inside a box that fits the room, so OK stays in reach.
+QScrollArea *ScrollingInRoom(QLabel *label, const QSize &room)
+{
+    const int width = std::min(WidestLine(label->fontMetrics(), label->text()) + 8, room.width());
+    label->setFixedWidth(width);
+    label->setFixedHeight(label->heightForWidth(width));
+
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(label);
+    const bool scrolls = label->height() > room.height();
+    const int bar = scrolls ? scroll->verticalScrollBar()->sizeHint().width() : 0;
+    scroll->setFixedSize(width + bar, std::min(label->height(), room.height()));
+    return scroll;
+}
+
+QDialogButtonBox *OkButton(QDialog &box)
+{
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal);
+    buttons->setCenterButtons(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    return buttons;
+}
+
+// Ctrl+C copies the whole text, as message boxes do on the desktops; a part
+// selected with the mouse is copied alone.
+void CopyWholeTextOnCtrlC(QDialog &box, QLabel *label)
+{
+    auto *copy = new QShortcut(QKeySequence::Copy, &box);
+    copy->setContext(Qt::WindowShortcut);
+    QObject::connect(copy, &QShortcut::activated, label, [label] {
+        platform::RunEventHandler([label] {
+            platform::CopyTextToClipboard(label->hasSelectedText() ? label->selectedText()
+                                                                   : label->text());
+        });
+    });
+}
+
 } // namespace
 
 int ExecModal(QDialog &dialog, TfrmVornOpenGL &form)
@@ -52,49 +103,17 @@ void ShowMessage(TfrmVornOpenGL &form, const QString &text)
     box.setObjectName(QStringLiteral("VornMessageBox"));
     box.setWindowTitle(QGuiApplication::applicationDisplayName());
 
-    auto *label = new QLabel(text);
-    label->setObjectName(QStringLiteral("VornMessageText"));
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setWordWrap(true);
-
-    // A driver's extension list alone can be taller than the screen: the
-    // text then scrolls inside a box that fits, so OK stays in reach.
+    QLabel *label = MessageLabel(text);
     const QScreen *screen =
         form.screen() != nullptr ? form.screen() : QGuiApplication::primaryScreen();
     const QSize room =
         screen != nullptr ? screen->availableGeometry().size() * 2 / 3 : QSize(800, 600);
-    const int width = std::min(WidestLine(label->fontMetrics(), text) + 8, room.width());
-    label->setFixedWidth(width);
-    label->setFixedHeight(label->heightForWidth(width));
-
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(label);
-    const bool scrolls = label->height() > room.height();
-    const int bar = scrolls ? scroll->verticalScrollBar()->sizeHint().width() : 0;
-    scroll->setFixedSize(width + bar, std::min(label->height(), room.height()));
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal);
-    buttons->setCenterButtons(true);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-
-    // Ctrl+C copies the whole text, as message boxes do on the desktops;
-    // a part selected with the mouse is copied alone.
-    auto *copy = new QShortcut(QKeySequence::Copy, &box);
-    copy->setContext(Qt::WindowShortcut);
-    QObject::connect(copy, &QShortcut::activated, label, [label] {
-        platform::RunEventHandler([label] {
-            platform::CopyTextToClipboard(label->hasSelectedText() ? label->selectedText()
-                                                                   : label->text());
-        });
-    });
+    QScrollArea *scroll = ScrollingInRoom(label, room);
+    CopyWholeTextOnCtrlC(box, label);
 
     auto *layout = new QVBoxLayout(&box);
     layout->addWidget(scroll);
-    layout->addWidget(buttons);
+    layout->addWidget(OkButton(box));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ExecModal(box, form);
 }

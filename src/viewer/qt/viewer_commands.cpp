@@ -29,23 +29,19 @@ void TfrmVornOpenGL::CreatePopupMenu()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     connect(this, &QObject::destroyed, PopupMenu1, [menu = PopupMenu1] { delete menu; });
 
-    // Where each item is kept on the form, by the row's id.
-    QAction *TfrmVornOpenGL::*const actions[] = {
-        &TfrmVornOpenGL::Redraw1,    &TfrmVornOpenGL::Lights1,       &TfrmVornOpenGL::Save1,
-        &TfrmVornOpenGL::ImageInfo1, &TfrmVornOpenGL::Camera,        &TfrmVornOpenGL::Background1,
-        &TfrmVornOpenGL::Light1,     &TfrmVornOpenGL::PrinterSetup1, &TfrmVornOpenGL::Print1,
-        &TfrmVornOpenGL::Copy1,      &TfrmVornOpenGL::About1,        &TfrmVornOpenGL::Help1,
-    };
     for (const MenuRow &row : ViewerMenu()) {
-        QMenu *parent = row.parent == MenuId::Setup1 ? Setup1 : PopupMenu1;
+        // A sub-menu's row comes before its items.
+        QMenu *parent = row.parent == MenuId::None ? PopupMenu1 : Action(row.parent)->menu();
         const QString caption = QString::fromLatin1(row.caption);
         if (row.handler == nullptr) {
-            Setup1 = parent->addMenu(caption);
-            Setup1->setObjectName(QString::fromLatin1(row.name));
+            QMenu *menu = parent->addMenu(caption);
+            menu->setObjectName(QString::fromLatin1(row.name));
+            menu->menuAction()->setData(static_cast<unsigned>(row.id));
             continue;
         }
         auto *action = new QAction(caption, this);
-        this->*actions[static_cast<unsigned>(row.id) - 1] = action;
+        action->setObjectName(QString::fromLatin1(row.name));
+        action->setData(static_cast<unsigned>(row.id));
         parent->addAction(action);
         if (row.checkable) {
             action->setCheckable(true);
@@ -72,6 +68,27 @@ void TfrmVornOpenGL::CreatePopupMenu()
     }
 }
 
+namespace {
+
+QAction *FindAction(const QMenu &menu, unsigned id)
+{
+    for (QAction *action : menu.actions()) {
+        if (action->data().toUInt() == id)
+            return action;
+        if (const QMenu *sub = action->menu())
+            if (QAction *found = FindAction(*sub, id))
+                return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QAction *TfrmVornOpenGL::Action(MenuId id) const
+{
+    return PopupMenu1 != nullptr ? FindAction(*PopupMenu1, static_cast<unsigned>(id)) : nullptr;
+}
+
 void ViewerSurface::ShowPopupMenu(TfrmVornOpenGL &window, int x, int y)
 {
     QMenu *const menu = window.PopupMenu1;
@@ -86,7 +103,7 @@ void ViewerSurface::ShowPopupMenu(TfrmVornOpenGL &window, int x, int y)
 
 void ViewerSurface::SetLightsChecked(TfrmVornOpenGL &window, bool checked)
 {
-    window.Lights1->setChecked(checked);
+    window.Action(MenuId::Lights1)->setChecked(checked);
 }
 
 void ViewerSurface::ShowText(TfrmVornOpenGL &window, const std::string &text)

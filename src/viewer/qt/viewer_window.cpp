@@ -96,13 +96,6 @@ void TfrmVornOpenGL::SetupPixelFormat()
         create();
         platform::FillWindowWhite(*this);
     }
-
-    // Colour-index screens need a logical palette; TrueColor visuals do not.
-    // Qt only makes RGBA contexts, so on such a screen there is no context
-    // either and the palette is never realised.
-    QScreen *s = screen();
-    if (s != nullptr && s->depth() <= 8)
-        Palette = BuildLogicalPalette({8, 3, 0, 3, 3, 2, 6});
 }
 
 TfrmVornOpenGL::~TfrmVornOpenGL()
@@ -119,7 +112,6 @@ TfrmVornOpenGL::~TfrmVornOpenGL()
         delete RenderContext;
         RenderContext = nullptr;
     }
-    Palette.clear();
     DetachFromSettings();
 }
 
@@ -311,7 +303,7 @@ void ViewerSurface::ProcessPendingMessages(TfrmVornOpenGL &)
 
 bool ViewerSurface::LightsChecked(const TfrmVornOpenGL &window)
 {
-    return window.Lights1->isChecked();
+    return window.Action(MenuId::Lights1)->isChecked();
 }
 
 namespace {

@@ -6,17 +6,16 @@
 #pragma once
 
 #include "platform/qt/application.h"
-#include "viewer/palette.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_form.h"
 #include "viewer/viewer_menu.h"
+#include "viewer/viewer_window_design.h"
 
 #include <QPoint>
 #include <QWindow>
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QAction;
 class QFileDialog;
@@ -50,23 +49,13 @@ class TfrmVornOpenGL : public QWindow, public ViewerFormCore {
     // viewer's pbuffer has nothing to swap.
     void SwapFrame();
 
-    // The context menu and its items (viewer_commands.cpp). The check mark
-    // of Lights1 is the one store of the lighting set-up, checked in every
-    // new viewer.
+    // The context menu (viewer_commands.cpp), its items made from the rows
+    // of viewer/viewer_menu.h. The check mark of Lights1 is the one store of
+    // the lighting set-up, checked in every new viewer.
     QMenu *PopupMenu1 = nullptr;
-    QAction *Redraw1 = nullptr;
-    QAction *Lights1 = nullptr;
-    QAction *Save1 = nullptr;
-    QAction *ImageInfo1 = nullptr;
-    QMenu *Setup1 = nullptr;
-    QAction *Camera = nullptr;
-    QAction *Background1 = nullptr;
-    QAction *Light1 = nullptr;
-    QAction *PrinterSetup1 = nullptr;
-    QAction *Print1 = nullptr;
-    QAction *Copy1 = nullptr;
-    QAction *About1 = nullptr;
-    QAction *Help1 = nullptr;
+    // The menu's item of that id (a sub-menu's is its menuAction()); null
+    // for an id no item has.
+    QAction *Action(MenuId id) const;
 
     // The menu commands of this front end (viewer_commands.cpp) and the
     // image commands (image_output.cpp); the others are the shared form's.
@@ -111,7 +100,6 @@ class TfrmVornOpenGL : public QWindow, public ViewerFormCore {
     QOpenGLContext *RenderContext = nullptr;
     // With VORNVIEWER_HEADLESS=1, the context in place of RenderContext.
     std::unique_ptr<HeadlessContext> m_headlessContext;
-    std::vector<PaletteEntry> Palette;
     bool m_fittedToFrame = false;
     // Whether a context current on this window is surely bound to it: on
     // xcb, not on Wayland.

@@ -271,6 +271,25 @@ LRESULT CALLBACK TfrmVornOpenGL::WindowProc(HWND hwnd, UINT message, WPARAM wPar
                                                                            lParam);
 }
 
+void TfrmVornOpenGL::MouseButtonDown(UINT message, LPARAM lParam)
+{
+    HandlerScope scope(*this);
+    const FormButton button = message == WM_LBUTTONDOWN   ? FormButton::Left
+                              : message == WM_RBUTTONDOWN ? FormButton::Right
+                                                          : FormButton::Middle;
+    ButtonPressed(button);
+    FormMouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+}
+
+// A menu's WM_COMMAND runs its item's handler; false for any other command.
+bool TfrmVornOpenGL::MenuCommand(WPARAM wParam)
+{
+    if (HIWORD(wParam) != 0)
+        return false;
+    HandlerScope scope(*this);
+    return FormCommand(LOWORD(wParam));
+}
+
 LRESULT TfrmVornOpenGL::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // A handler's end may destroy the form: what follows it uses only this.
@@ -295,15 +314,9 @@ LRESULT TfrmVornOpenGL::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN: {
-        HandlerScope scope(*this);
-        const FormButton button = message == WM_LBUTTONDOWN   ? FormButton::Left
-                                  : message == WM_RBUTTONDOWN ? FormButton::Right
-                                                              : FormButton::Middle;
-        ButtonPressed(button);
-        FormMouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    case WM_MBUTTONDOWN:
+        MouseButtonDown(message, lParam);
         return 0;
-    }
     case WM_LBUTTONUP:
         ButtonReleased(FormButton::Left);
         return 0;
@@ -313,15 +326,8 @@ LRESULT TfrmVornOpenGL::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     }
     case WM_COMMAND:
-        if (HIWORD(wParam) == 0) {
-            bool known = false;
-            {
-                HandlerScope scope(*this);
-                known = FormCommand(LOWORD(wParam));
-            }
-            if (known)
-                return 0;
-        }
+        if (MenuCommand(wParam))
+            return 0;
         break;
     case WM_QUERYNEWPALETTE:
         return QueryNewPalette();

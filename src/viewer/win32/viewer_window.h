@@ -26,6 +26,7 @@
 #include "viewer/viewer.h"
 #include "viewer/viewer_form.h"
 #include "viewer/viewer_menu.h"
+#include "viewer/viewer_window_design.h"
 
 #include <windows.h>
 
@@ -97,6 +98,10 @@ class TfrmVornOpenGL final : public ViewerFormCore {
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Steps of HandleMessage: a button press (WM_?BUTTONDOWN), and a
+    // WM_COMMAND, false when it is none of the menu's.
+    void MouseButtonDown(UINT message, LPARAM lParam);
+    bool MenuCommand(WPARAM wParam);
 
     // Builds PopupMenu1 and its items (viewer_commands.cpp).
     void CreatePopupMenu();

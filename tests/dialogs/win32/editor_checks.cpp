@@ -129,12 +129,12 @@ std::wstring Wide(const char *text)
     return std::wstring(text, text + strlen(text));
 }
 
-HWND Item(HWND form, const vorn::FormSpec &table, const char *name)
+HWND Item(HWND form, const vorn::FormDesign &table, const char *name)
 {
     return GetDlgItem(form, vorn::ControlId(table, name));
 }
 
-void ExpectBuiltFromTable(HWND form, const vorn::FormSpec &table)
+void ExpectBuiltFromTable(HWND form, const vorn::FormDesign &table)
 {
     EXPECT_EQ(ClassOf(form), Wide(table.className));
     EXPECT_EQ(TextOf(form), Wide(table.caption));
@@ -149,7 +149,7 @@ void ExpectBuiltFromTable(HWND form, const vorn::FormSpec &table)
     EXPECT_TRUE(GetWindowLongW(form, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
     EXPECT_EQ(GetWindow(form, GW_OWNER), nullptr);
 
-    for (const vorn::ControlSpec &row : table) {
+    for (const vorn::ControlDesign &row : table) {
         SCOPED_TRACE(row.name);
         HWND control = Item(form, table, row.name);
         ASSERT_NE(control, nullptr);
@@ -208,7 +208,7 @@ void ExpectCaptionAndClientSize(HWND form, const wchar_t *caption, int width, in
     EXPECT_EQ(client.bottom, height);
 }
 
-void ExpectTabOrder(HWND form, const vorn::FormSpec &table,
+void ExpectTabOrder(HWND form, const vorn::FormDesign &table,
                     std::initializer_list<const char *> names)
 {
     std::vector<HWND> expected;
@@ -222,9 +222,9 @@ void ExpectTabOrder(HWND form, const vorn::FormSpec &table,
     EXPECT_EQ(walked, expected);
 }
 
-void ExpectLabelsClearOfNeighbours(HWND form, const vorn::FormSpec &table)
+void ExpectLabelsClearOfNeighbours(HWND form, const vorn::FormDesign &table)
 {
-    for (const vorn::ControlSpec &row : table) {
+    for (const vorn::ControlDesign &row : table) {
         SCOPED_TRACE(row.name);
         HWND control = Item(form, table, row.name);
         const RECT rect = RectOnForm(form, control);
@@ -240,7 +240,7 @@ void ExpectLabelsClearOfNeighbours(HWND form, const vorn::FormSpec &table)
         const RECT text{rect.left, rect.top, rect.left + extent.cx, rect.top + extent.cy};
         EXPECT_TRUE(Contains(rect, text))
             << "the text " << Describe(text) << " is cut by the label " << Describe(rect);
-        for (const vorn::ControlSpec &other : table) {
+        for (const vorn::ControlDesign &other : table) {
             if (&other == &row ||
                 (row.parent != nullptr && std::strcmp(other.name, row.parent) == 0))
                 continue;
@@ -253,7 +253,7 @@ void ExpectLabelsClearOfNeighbours(HWND form, const vorn::FormSpec &table)
     }
 }
 
-void ExpectGroupBoxesShowTheFaceColour(HWND form, const vorn::FormSpec &table)
+void ExpectGroupBoxesShowTheFaceColour(HWND form, const vorn::FormDesign &table)
 {
     ASSERT_TRUE(RedrawWindow(form, nullptr, nullptr,
                              RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW));
@@ -286,7 +286,7 @@ void ExpectGroupBoxesShowTheFaceColour(HWND form, const vorn::FormSpec &table)
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     const DWORD want = DWORD(GetRValue(face)) << 16 | DWORD(GetGValue(face)) << 8 | GetBValue(face);
     bool sawBox = false;
-    for (const vorn::ControlSpec &box : table) {
+    for (const vorn::ControlDesign &box : table) {
         if (box.kind != vorn::ControlKind::GroupBox)
             continue;
         sawBox = true;
@@ -294,7 +294,7 @@ void ExpectGroupBoxesShowTheFaceColour(HWND form, const vorn::FormSpec &table)
         RECT inside = InsideGroupBox(form, Item(form, table, box.name));
         InflateRect(&inside, -2, -2);
         std::vector<RECT> controls;
-        for (const vorn::ControlSpec &row : table)
+        for (const vorn::ControlDesign &row : table)
             if (row.parent != nullptr && std::strcmp(row.parent, box.name) == 0) {
                 RECT rect = RectOnForm(form, Item(form, table, row.name));
                 InflateRect(&rect, 2, 2);

@@ -21,13 +21,13 @@
 namespace editortest {
 
 // The window of the table's control name on form.
-HWND Item(HWND form, const vorn::FormSpec &table, const char *name);
+HWND Item(HWND form, const vorn::FormDesign &table, const char *name);
 
 // The form: its class, caption, client size, a fixed dialog border with a
 // close box and no minimize or maximize box; then every table row as a
 // child window of the expected class, style, rectangle (labels may be
 // wider), text and font, and every scroll bar's range, page and position.
-void ExpectBuiltFromTable(HWND form, const vorn::FormSpec &table);
+void ExpectBuiltFromTable(HWND form, const vorn::FormDesign &table);
 
 // The caption and client size as the form's description gives them, apart
 // from the table, which ExpectBuiltFromTable checks the form against.
@@ -35,19 +35,19 @@ void ExpectCaptionAndClientSize(HWND form, const wchar_t *caption, int width, in
 
 // Tab, as the dialog manager walks it from the first control, visits
 // exactly names, in order, and comes back to the first.
-void ExpectTabOrder(HWND form, const vorn::FormSpec &table,
+void ExpectTabOrder(HWND form, const vorn::FormDesign &table,
                     std::initializer_list<const char *> names);
 
 // Every label's caption, measured with GetTextExtentPoint32W in the label's
 // own font from the label's top-left corner, lies inside the label and
 // meets no other control; inside a group box, it and every other control
 // lie within the frame and below the box's caption.
-void ExpectLabelsClearOfNeighbours(HWND form, const vorn::FormSpec &table);
+void ExpectLabelsClearOfNeighbours(HWND form, const vorn::FormDesign &table);
 
 // The shown form, repainted: inside each group box, at every point away
 // from the frame, the caption and the controls, the dialog's face colour
 // (COLOR_BTNFACE), as on Windows, where a group box shows the form through.
-void ExpectGroupBoxesShowTheFaceColour(HWND form, const vorn::FormSpec &table);
+void ExpectGroupBoxesShowTheFaceColour(HWND form, const vorn::FormDesign &table);
 
 // Records what reaches the failure sink while it lives (in place of the
 // sink library/ installs in the DLL).
@@ -69,7 +69,7 @@ std::wstring Wide(const char *text);
 
 // The tests of the editor that Show opens from Table: the scene defaults
 // before each case, and the editor shown with a script.
-template <const vorn::FormSpec &Table, void (*ShowEditor)()>
+template <const vorn::FormDesign &Table, void (*ShowEditor)()>
 class EditorTest : public ::testing::Test {
   protected:
     void SetUp() override { vorn::WriteSceneDefaults(); }
