@@ -69,11 +69,18 @@ def fuzzed_ordinals(root, path):
     return calls
 
 
+def pascal_names(root, path):
+    """The Pascal unit's declarations, each bound by the export's name."""
+    text = open(os.path.join(root, path), encoding="utf-8").read()
+    return {name: {} for name in re.findall(r"external\s+VornLibrary\s+name\s+'(\w+)'", text)}
+
+
 # (file, reader, columns compared, every export there or only some)
 COPIES = [
     ("include/vornviewer.h", header_names, (), "all"),
     ("tests/library/win32/export_table.h", win32_test_table, ("ordinal", "bytes"), "all"),
     ("python/vornviewer/_prototypes.py", python_prototypes, ("newer",), "all"),
+    ("pascal/vornviewer.pas", pascal_names, (), "all"),
     ("tests/fuzz/export_fuzz.cpp", fuzzed_names, (), "some"),
     ("tests/fuzz/win32/dll_fuzz.cpp", fuzzed_ordinals, ("ordinal",), "some"),
 ]
