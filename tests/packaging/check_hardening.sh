@@ -50,8 +50,12 @@ if [ "$mode" = "x64" ]; then
 else
   check "NO_SEH" grep -qw NO_SEH <<<"$flags"
   # A frame-based handler is registered by writing the chain's head,
-  # fs:[0]; the one fs: access of the run time's start reads the TEB.
+  # fs:[0]; the one fs: access of the run time's start reads the TEB. The
+  # linker places the exception tables inside .text, so their bytes, which
+  # are data, are left out of the disassembly searched.
   check "no access to the handler chain at fs:[0]" \
-    bash -c '! "$0" -d --no-show-raw-insn "$1" | grep -Eq "%fs:(0x0)?([^0-9a-fx]|$)"' "$tool" "$file"
+    bash -c '! "$0" -d --no-show-raw-insn "$1" |
+      awk "/^[0-9a-f]+ <.*>:\$/ { data = /<\\.gcc_except_table/ } !data" |
+      grep -Eq "%fs:0x0([^0-9a-fx]|$)"' "$tool" "$file"
 fi
 exit "$failed"
