@@ -11,6 +11,7 @@
 #include "scene/quadrics.h"
 #include "support/host_float_state.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QTest>
 
@@ -18,6 +19,7 @@
 #include <GL/glu.h>
 
 using namespace viewertest;
+using vorn::MenuId;
 
 namespace {
 
@@ -50,9 +52,10 @@ TEST_F(UnmaskedHostInput, TheEditorOpenedByInputAndTheRepaintsKeepTheHostsState)
     ASSERT_TRUE(PumpUntil([&] { return form->PopupMenu1->isVisible(); }));
     QTest::mouseRelease(form, Qt::RightButton, {}, QPoint(300, 200));
     QMenu *menu = form->PopupMenu1;
+    QMenu *setup = form->Action(MenuId::Setup1)->menu();
     QTest::mouseClick(menu, Qt::LeftButton, {},
-                      menu->actionGeometry(form->Setup1->menuAction()).center());
-    ASSERT_TRUE(PumpUntil([&] { return form->Setup1->isVisible(); }));
+                      menu->actionGeometry(form->Action(MenuId::Setup1)).center());
+    ASSERT_TRUE(PumpUntil([&] { return setup->isVisible(); }));
     QString opened;
     const int framesBefore = form->FramesShown();
     {
@@ -60,7 +63,7 @@ TEST_F(UnmaskedHostInput, TheEditorOpenedByInputAndTheRepaintsKeepTheHostsState)
             opened = editor->objectName();
             Reject(editor);
         }});
-        QTest::keyClick(form->Setup1, Qt::Key_C);
+        QTest::keyClick(setup, Qt::Key_C);
         ASSERT_TRUE(PumpUntil([&] { return script.done() && !opened.isEmpty(); }));
     }
     EXPECT_EQ(opened, "frmCameraEditor");
