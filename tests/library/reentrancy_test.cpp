@@ -13,6 +13,8 @@
 #include <windows.h>
 
 #include <psapi.h>
+
+#include "support/thread_windows.h"
 #else
 #include <glib.h>
 #include <unistd.h>
@@ -173,7 +175,9 @@ DWORD WINAPI EndTheProcessLater(LPVOID)
 TEST_F(Reentrancy, ALoopEnteredInsideThePaintEndsWhenTheUserClosesTheViewer)
 {
     OpenViewerAndWait();
-    const HWND viewer = FindWindowW(nullptr, L"VORN OpenGL Viewer");
+    // This thread's viewer: the suite's other programs show theirs on the
+    // same desktop.
+    const HWND viewer = vorn::test::ThreadWindowOfClass(GetCurrentThreadId(), L"TfrmVornOpenGL");
     ASSERT_NE(viewer, nullptr);
     g_viewerProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(viewer, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HostSubclass)));
