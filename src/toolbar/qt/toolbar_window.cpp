@@ -6,6 +6,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/error_box.h"
 #include "platform/qt/window_event.h"
+#include "platform/qt/window_frame.h"
 #include "toolbar/toolbar_window_design.h"
 #include "vornviewer.h"
 
@@ -19,7 +20,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
 #include <iterator>
 
 namespace vorn {
@@ -96,19 +96,10 @@ void ToolbarSurface::SetButtonFace(TfrmAttrToolbar3 &window, std::size_t index, 
 }
 
 // The window's own: the widget's copy is refreshed only when the window
-// moves or is resized, and a frame can come without either. While a frame
-// is being built or resized, Qt can measure the window against a frame
-// that does not fit round it yet; such margins (below zero) are passed
-// over for the last ones that made sense.
+// moves or is resized, and a frame can come without either.
 QMargins TfrmAttrToolbar3::FrameMargins() const
 {
-    const QWindow *window = windowHandle();
-    if (window == nullptr)
-        return m_frame;
-    const QMargins frame = window->frameMargins();
-    if (frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0)
-        m_frame = frame;
-    return m_frame;
+    return platform::FrameMargins(windowHandle(), m_frame);
 }
 
 QRect TfrmAttrToolbar3::OuterGeometry() const
@@ -128,14 +119,16 @@ ToolbarSize ToolbarSurface::OuterSize(const TfrmAttrToolbar3 &window)
 // Outer sizes include the window manager's frame, where there is one.
 void ToolbarSurface::SetOuterWidth(TfrmAttrToolbar3 &window, int width)
 {
-    const QMargins m = window.FrameMargins();
-    window.resize(std::max(1, width - m.left() - m.right()), window.height());
+    const QSize client =
+        platform::ClientSizeInFrame(QSize(width, window.height()), window.FrameMargins());
+    window.resize(client.width(), window.height());
 }
 
 void ToolbarSurface::SetOuterHeight(TfrmAttrToolbar3 &window, int height)
 {
-    const QMargins m = window.FrameMargins();
-    window.resize(window.width(), std::max(1, height - m.top() - m.bottom()));
+    const QSize client =
+        platform::ClientSizeInFrame(QSize(window.width(), height), window.FrameMargins());
+    window.resize(window.width(), client.height());
 }
 
 void ToolbarSurface::MoveButton(TfrmAttrToolbar3 &window, std::size_t index, int left, int top)
@@ -229,7 +222,7 @@ void TfrmAttrToolbar3::KeepPlacement()
     }
     m_placedFrame = frame;
     if (!placed)
-        setGeometry(QRect(*m_placement + QPoint(frame.left(), frame.top()), size()));
+        setGeometry(platform::ClientGeometryInFrame(*m_placement, size(), frame));
 }
 
 void TfrmAttrToolbar3::closeEvent(QCloseEvent *event)

@@ -5,6 +5,7 @@
 #include "platform/qt/error_box.h"
 #include "platform/qt/window_background.h"
 #include "platform/qt/window_event.h"
+#include "platform/qt/window_frame.h"
 #include "scene/scene_settings.h"
 #include "viewer/buffers_fit.h"
 #include "viewer/qt/headless_context.h"
@@ -150,15 +151,11 @@ void TfrmVornOpenGL::FitOuterSizeToFrame()
     const QMargins m = frameMargins();
     if (m.isNull())
         return;
-    // The frame's corner where the window was shown (what Qt reports may
-    // still be the place before the framing), and one request for the
-    // client area's place and size together: a resize and a frame move
-    // sent one after the other can be read by the window manager with each
-    // other's gravity, which shifts the window by its frame.
+    // The frame's corner where the window was shown: what Qt reports may
+    // still be the place before the framing.
     const QPoint corner = m_shownAt.value_or(framePosition());
-    setGeometry(
-        QRect(corner + QPoint(m.left(), m.top()),
-              QSize(DesignWidth - m.left() - m.right(), DesignHeight - m.top() - m.bottom())));
+    setGeometry(platform::ClientGeometryInFrame(
+        corner, platform::ClientSizeInFrame(QSize(DesignWidth, DesignHeight), m), m));
 }
 
 bool ViewerSurface::MakeContextCurrent(TfrmVornOpenGL &window)
