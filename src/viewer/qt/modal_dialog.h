@@ -13,10 +13,7 @@ class TfrmVornOpenGL;
 // Shows dialog modally above form; returns its result code.
 int ExecModal(QDialog &dialog, TfrmVornOpenGL &form);
 
-// The simple message box, titled with the application's name: the text,
-// plain and selectable, and one OK button (Enter and Esc close it too).
-// Ctrl+C copies the whole text to the clipboard, or the part selected.
-// A text taller than two thirds of the screen scrolls.
+// Shows the simple message box (platform::ShowTextBox) above form.
 void ShowMessage(TfrmVornOpenGL &form, const QString &text);
 
 } // namespace vorn
