@@ -10,7 +10,6 @@ namespace vorn {
 
 void OpenToolbarOne()
 {
-    ToolbarSurface::ConnectWindowSystem();
     // Without a user, only VornCloseToolbarOne can close a toolbar: the one
     // it closes never gives way to another while it stays open.
     if (ToolbarSurface::NoUserCanClose() && ToolbarOneForm != nullptr)
@@ -35,7 +34,6 @@ void CloseToolbarOne()
 void RunToolbarDialog()
 {
     ToolbarSurface::RefuseModalWithoutUser();
-    ToolbarSurface::ConnectWindowSystem();
     ToolbarForm &form = ToolbarSurface::NewWindow();
     // Destroyed also when the show fails; the failure passes on after.
     struct Destroying {

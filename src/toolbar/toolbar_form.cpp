@@ -135,7 +135,6 @@ void ToolbarForm::FormClose()
         // not wait for a window that only the end of VornDialog's loop
         // destroys.
         ToolbarSurface::CloseDecided(m_window);
-        ToolbarSurface::EndModalLoop(m_window);
     }
 }
 

@@ -47,10 +47,9 @@ struct ToolbarSurface {
     // Puts the outer corner there, shows the window modal and returns once
     // its form is closed (or the message loop is told to end).
     static void ShowModalAt(TfrmAttrToolbar3 &window, int left, int top);
-    // Wakes the modal loop that ShowModalAt runs, so it sees the form closed.
-    static void EndModalLoop(TfrmAttrToolbar3 &window);
-    // The toolbar is closed, though its window may wait for VornDialog's
-    // loop or a handler to end: the library's loops stop counting it.
+    // The modal toolbar is closed, though its window may wait for
+    // VornDialog's loop or a handler to end: the library's loops stop
+    // counting it, and the modal loop ShowModalAt runs sees the form closed.
     static void CloseDecided(TfrmAttrToolbar3 &window);
     // Hides the window.
     static void Hide(TfrmAttrToolbar3 &window);
@@ -64,11 +63,9 @@ struct ToolbarSurface {
     static void DestroyAfterEvent(TfrmAttrToolbar3 &window);
 
     // Makes a new hidden toolbar window with its buttons and returns its
-    // form; throws Failure when it cannot be made.
+    // form; throws Failure when it cannot be made, Failure(VORN_PLATFORM_ERROR)
+    // when there is no window system to open it in.
     static ToolbarForm &NewWindow();
-    // Makes sure there is a window system to open a toolbar in; throws
-    // Failure(VORN_PLATFORM_ERROR) when there is none.
-    static void ConnectWindowSystem();
     // True when no user can close a window (a run without a display).
     static bool NoUserCanClose();
     // Throws Failure(VORN_PLATFORM_ERROR) when no user could close a modal

@@ -94,7 +94,6 @@ void ToolbarSurface::ShowModalAt(TfrmAttrToolbar3 &window, int, int)
     if (window.duringModal)
         window.duringModal();
 }
-void ToolbarSurface::EndModalLoop(TfrmAttrToolbar3 &) {}
 void ToolbarSurface::CloseDecided(TfrmAttrToolbar3 &) {}
 void ToolbarSurface::Hide(TfrmAttrToolbar3 &) {}
 void ToolbarSurface::ReleaseThroughLoop(TfrmAttrToolbar3 &) {}
@@ -114,7 +113,6 @@ ToolbarForm &ToolbarSurface::NewWindow()
     Log().alive.insert(window);
     return window->form;
 }
-void ToolbarSurface::ConnectWindowSystem() {}
 bool ToolbarSurface::NoUserCanClose()
 {
     return false;

@@ -293,22 +293,15 @@ void ToolbarSurface::ShowModalAt(TfrmAttrToolbar3 &window, int left, int top)
 void ToolbarSurface::CloseDecided(TfrmAttrToolbar3 &window)
 {
     window.m_windowToken.MarkClosed();
-}
-
-void ToolbarSurface::EndModalLoop(TfrmAttrToolbar3 &window)
-{
     if (window.m_modalLoop != nullptr)
         window.m_modalLoop->quit();
 }
 
 ToolbarForm &ToolbarSurface::NewWindow()
 {
-    return (new TfrmAttrToolbar3())->Form();
-}
-
-void ToolbarSurface::ConnectWindowSystem()
-{
+    // Qt's application must exist before the first window.
     platform::EnsureApplication();
+    return (new TfrmAttrToolbar3())->Form();
 }
 
 bool ToolbarSurface::NoUserCanClose()

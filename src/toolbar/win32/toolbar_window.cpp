@@ -294,16 +294,10 @@ void ToolbarSurface::CloseDecided(TfrmAttrToolbar3 &window)
     window.m_windowToken.MarkClosed();
 }
 
-// The modal loop asks the form after every message.
-void ToolbarSurface::EndModalLoop(TfrmAttrToolbar3 &) {}
-
 ToolbarForm &ToolbarSurface::NewWindow()
 {
     return (new TfrmAttrToolbar3())->Form();
 }
-
-// The window system is always there.
-void ToolbarSurface::ConnectWindowSystem() {}
 
 // A user can always close a window.
 bool ToolbarSurface::NoUserCanClose()
