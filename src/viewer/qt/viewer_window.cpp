@@ -2,7 +2,6 @@
 #include "viewer/qt/viewer_window.h"
 
 #include "platform/failure.h"
-#include "platform/qt/error_box.h"
 #include "platform/qt/window_background.h"
 #include "platform/qt/window_event.h"
 #include "scene/scene_settings.h"
