@@ -1,5 +1,5 @@
-// The entry points of viewer/viewer.h that only hand over to the current
-// viewer, written once over the shared form.
+// The entry points of viewer/viewer.h, written once over the shared form:
+// the opening's rules, and those that only hand over to the current viewer.
 #include "viewer/viewer.h"
 
 #include "platform/failure.h"
@@ -8,6 +8,16 @@
 #include "vornviewer.h"
 
 namespace vorn {
+
+void OpenViewer()
+{
+    ViewerSurface::ConnectWindowSystem();
+    // Without a user, only CloseGLViewPort can close a viewer: the current
+    // one goes before another takes its place, so none is ever out of reach.
+    if (ViewerSurface::NoUserCanClose() && SceneSettings.ViewerForm != nullptr)
+        SceneSettings.ViewerForm->CloseAndDestroy();
+    ViewerSurface::OpenWindow();
+}
 
 bool MakeViewerContextCurrent()
 {

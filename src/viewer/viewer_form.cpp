@@ -2,10 +2,13 @@
 #include "viewer/viewer_form.h"
 
 #include "dialogs/editors.h"
+#include "platform/event_handler.h"
 #include "scene/object_lists.h"
 #include "scene/scene_settings.h"
 #include "viewer/buffers_fit.h"
 #include "viewer/command_texts.h"
+
+#include <optional>
 
 namespace vorn {
 
@@ -243,6 +246,37 @@ void ViewerFormCore::About1Click()
 void ViewerFormCore::Help1Click()
 {
     ViewerSurface::ShowText(m_window, HelpText());
+}
+
+// The window system's paints and input, alike on both front ends.
+
+void ViewerFormCore::PaintFrame(bool clientDirty, const std::function<void()> &endPaint)
+{
+    SceneSettings.ViewerWindowHandle = this;
+    // The viewer's own context from the drawing to the show.
+    std::optional<OwnContext> context;
+    bool drawn = false;
+    if (clientDirty && !m_closing && !m_drawingFrame) {
+        context.emplace(*this);
+        drawn = context->current() && DrawFrame() && FitFrameAfterResize();
+    }
+    if (endPaint)
+        endPaint();
+    if (drawn)
+        ViewerSurface::ShowFrame(m_window);
+}
+
+void ViewerFormCore::MousePressed(FormButton button, int x, int y)
+{
+    HandlerScope scope(*this);
+    ButtonPressed(button);
+    platform::RunEventHandler([&] { FormMouseDown(button, x, y); });
+}
+
+void ViewerFormCore::MouseMoved()
+{
+    HandlerScope scope(*this);
+    platform::RunEventHandler([&] { FormMouseMove(); });
 }
 
 } // namespace vorn

@@ -9,6 +9,8 @@
 #include "viewer/frame.h"
 #include "viewer/viewer_surface.h"
 
+#include <functional>
+
 namespace vorn {
 
 // The mouse buttons a press on the form may come from.
@@ -107,6 +109,24 @@ class ViewerFormCore : public FrameHost {
     // True while DrawFrame runs, whose dispatch may deliver a paint.
     bool drawingFrame() const { return m_drawingFrame; }
     int handlerDepth() const { return m_handlerDepth; }
+
+    // The rules both windows follow for the window system's paints and
+    // input, so that the two front ends behave alike.
+    //
+    // A paint the window system delivered, for which the client area needs
+    // painting when clientDirty says so. It draws a frame only for a form
+    // not closing whose own frame is not being drawn: a paint dispatched by
+    // a frame's first step (an exposure, a RefreshView from a host handler)
+    // draws nothing, since the outer frame is drawn after that dispatch with
+    // everything it changed. endPaint, when given, is the window system's
+    // end of the paint, run whether or not a frame was drawn and before the
+    // frame is shown.
+    void PaintFrame(bool clientDirty, const std::function<void()> &endPaint = {});
+    // A press of a mouse button at client point (x, y) and a move of the
+    // mouse over the form: their handlers run as every handler of the
+    // viewer does, a failure shown in the error box and the window kept.
+    void MousePressed(FormButton button, int x, int y);
+    void MouseMoved();
 
     // Makes a viewer's context current for one of its handlers, and then
     // the context that was current before.

@@ -70,6 +70,16 @@ struct ViewerSurface {
     // Carries out a close held back while a handler of the viewer ran, now
     // that the outermost one has returned: the window and the form go.
     static void DestroyHeldBack(TfrmVornOpenGL &window);
+
+    // Opening a viewer, whose rules are shared (viewer_entry_points.cpp).
+    // Connects the library to the window system before its first window.
+    static void ConnectWindowSystem();
+    // True when no user can close a window (no display at all): then only
+    // the library's own close reaches a viewer.
+    static bool NoUserCanClose();
+    // Makes a viewer window and shows it centred; its form becomes the
+    // current viewer once shown, unless a close has come meanwhile.
+    static void OpenWindow();
 };
 
 } // namespace vorn

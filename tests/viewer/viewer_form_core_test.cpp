@@ -3,6 +3,8 @@
 // them: the same rules the Qt and Win32 windows run, without GL.
 #include "viewer/viewer_form.h"
 
+#include "platform/event_handler.h"
+#include "platform/failure.h"
 #include "scene/scene_settings.h"
 #include "viewer/viewer_menu.h"
 
@@ -26,6 +28,7 @@ class TfrmVornOpenGL final : public ViewerFormCore {
     using ViewerFormCore::ButtonPressed;
     using ViewerFormCore::ButtonReleased;
     using ViewerFormCore::CloseNowOrHoldBack;
+    using ViewerFormCore::MousePressed;
 
     void ImageInfo1Click() override { calls.push_back("ImageInfo1Click"); }
     void PrinterSetup1Click() override { calls.push_back("PrinterSetup1Click"); }
@@ -45,6 +48,7 @@ class TfrmVornOpenGL final : public ViewerFormCore {
     // Times the form told the surface its close was decided.
     int closesDecided = 0;
     bool lights = true;
+    bool popupFails = false;
     std::string destroyedBy; // the surface function that destroyed the window
 
   private:
@@ -83,6 +87,8 @@ void ViewerSurface::PostPaint(TfrmVornOpenGL &window)
 void ViewerSurface::ProcessPendingMessages(TfrmVornOpenGL &) {}
 void ViewerSurface::ShowPopupMenu(TfrmVornOpenGL &window, int x, int y)
 {
+    if (window.popupFails)
+        throw Failure(VORN_PLATFORM_ERROR, "no menu");
     window.calls.push_back("ShowPopupMenu " + std::to_string(x) + "," + std::to_string(y));
 }
 void ViewerSurface::ShowText(TfrmVornOpenGL &window, const std::string &text)
@@ -108,6 +114,15 @@ void ViewerSurface::DestroyNow(TfrmVornOpenGL &window)
 void ViewerSurface::DestroyHeldBack(TfrmVornOpenGL &window)
 {
     window.Destroy("DestroyHeldBack");
+}
+
+// The error box of the default exception handler, recorded in place of the
+// front end's.
+std::vector<std::string> g_errorBoxes;
+
+void platform::ShowErrorBox(const std::string &message)
+{
+    g_errorBoxes.push_back(message);
 }
 
 } // namespace vorn
@@ -230,6 +245,26 @@ TEST(ViewerFormCore, OnlyTheRightButtonOpensTheMenuAtThePress)
     form.FormMouseDown(FormButton::Middle, 3, 4);
     form.FormMouseDown(FormButton::Right, 30, 40);
     EXPECT_EQ(form.calls, std::vector<std::string>{"ShowPopupMenu 30,40"});
+}
+
+TEST(ViewerFormCore, AFailedMousePressGoesToTheErrorBoxAndTheFormStays)
+{
+    SettingsReset reset;
+    g_errorBoxes.clear();
+    bool destroyed = false;
+    FakeForm form(&destroyed);
+    form.popupFails = true;
+    form.MousePressed(FormButton::Right, 5, 6);
+    ASSERT_EQ(g_errorBoxes.size(), 1u) << "shown to the user, as a menu command's failure is";
+    EXPECT_NE(g_errorBoxes[0].find("no menu"), std::string::npos) << g_errorBoxes[0];
+    EXPECT_FALSE(destroyed);
+    EXPECT_FALSE(form.closing());
+    // The press was noted before the failure: its release is still a click.
+    form.ButtonReleased(FormButton::Right);
+    form.MousePressed(FormButton::Left, 1, 1);
+    form.ButtonReleased(FormButton::Left);
+    EXPECT_EQ(SceneSettings.ViewerWindowHandle, &form);
+    EXPECT_EQ(g_errorBoxes.size(), 1u);
 }
 
 TEST(ViewerMenu, EveryItemRunsItsHandlerThroughItsId)

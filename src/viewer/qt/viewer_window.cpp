@@ -2,7 +2,6 @@
 #include "viewer/qt/viewer_window.h"
 
 #include "platform/failure.h"
-#include "platform/qt/error_box.h"
 #include "platform/qt/window_background.h"
 #include "platform/qt/window_event.h"
 #include "platform/qt/window_frame.h"
@@ -276,14 +275,7 @@ void TfrmVornOpenGL::exposeEvent(QExposeEvent *)
 
 void TfrmVornOpenGL::FormPaint()
 {
-    SceneSettings.ViewerWindowHandle = this;
-    if (closing() || !isExposed())
-        return;
-    OwnContext context(*this);
-    if (!context.current())
-        return;
-    if (DrawFrame() && FitFrameAfterResize())
-        ViewerSurface::ShowFrame(*this);
+    PaintFrame(isExposed());
 }
 
 void TfrmVornOpenGL::resizeEvent(QResizeEvent *)
@@ -316,17 +308,13 @@ FormButton ButtonOf(Qt::MouseButton button)
 
 void TfrmVornOpenGL::mousePressEvent(QMouseEvent *event)
 {
-    HandlerScope scope(*this);
-    const FormButton button = ButtonOf(event->button());
-    ButtonPressed(button);
     const QPoint at = event->position().toPoint();
-    platform::RunEventHandler([&] { FormMouseDown(button, at.x(), at.y()); });
+    MousePressed(ButtonOf(event->button()), at.x(), at.y());
 }
 
 void TfrmVornOpenGL::mouseMoveEvent(QMouseEvent *)
 {
-    HandlerScope scope(*this);
-    platform::RunEventHandler([&] { FormMouseMove(); });
+    MouseMoved();
 }
 
 void TfrmVornOpenGL::mouseReleaseEvent(QMouseEvent *event)
@@ -385,15 +373,19 @@ TfrmVornOpenGL *CurrentViewerWindow()
     return static_cast<TfrmVornOpenGL *>(SceneSettings.ViewerForm);
 }
 
-// The rest of viewer/viewer.h is shared (viewer_entry_points.cpp); opening
-// differs in that Qt's application must exist before the first window.
-void OpenViewer()
+// Qt's application must exist before the first window.
+void ViewerSurface::ConnectWindowSystem()
 {
     platform::EnsureApplication();
-    // Headless, only CloseGLViewPort can close a viewer: the current one
-    // goes before another takes its place, so none is ever out of reach.
-    if (platform::HeadlessRequested() && SceneSettings.ViewerForm != nullptr)
-        SceneSettings.ViewerForm->CloseAndDestroy();
+}
+
+bool ViewerSurface::NoUserCanClose()
+{
+    return platform::HeadlessRequested();
+}
+
+void ViewerSurface::OpenWindow()
+{
     auto form = std::make_unique<TfrmVornOpenGL>();
     form->ShowCentred();
     SceneSettings.ViewerForm = form.release();

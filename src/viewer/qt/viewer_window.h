@@ -1,8 +1,8 @@
 // The viewer window TfrmVornOpenGL: a top-level QWindow drawing with its own
 // OpenGL context, which stays current on the GUI thread for its whole life.
 // It is the Qt surface of the shared form (viewer/viewer_form.h), which
-// holds the state and the rules; its opening is the Qt part of
-// viewer/viewer.h, the rest is shared (viewer_entry_points.cpp).
+// holds the state and the rules; the entry points of viewer/viewer.h are
+// shared (viewer_entry_points.cpp), over this window's surface.
 #pragma once
 
 #include "platform/qt/application.h"

@@ -1,5 +1,5 @@
 // Creation, painting, resizing, palette handling and destruction of the
-// Win32 viewer window, and OpenViewer.
+// Win32 viewer window, and its opening.
 // System DLLs: user32 (windows, painting), gdi32 (pixel format, palette,
 // SwapBuffers), opengl32 (WGL and GL).
 #include "viewer/win32/viewer_window.h"
@@ -273,12 +273,10 @@ LRESULT CALLBACK TfrmVornOpenGL::WindowProc(HWND hwnd, UINT message, WPARAM wPar
 
 void TfrmVornOpenGL::MouseButtonDown(UINT message, LPARAM lParam)
 {
-    HandlerScope scope(*this);
     const FormButton button = message == WM_LBUTTONDOWN   ? FormButton::Left
                               : message == WM_RBUTTONDOWN ? FormButton::Right
                                                           : FormButton::Middle;
-    ButtonPressed(button);
-    FormMouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    MousePressed(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
 }
 
 // A menu's WM_COMMAND runs its item's handler; false for any other command.
@@ -320,11 +318,9 @@ LRESULT TfrmVornOpenGL::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_LBUTTONUP:
         ButtonReleased(FormButton::Left);
         return 0;
-    case WM_MOUSEMOVE: {
-        HandlerScope scope(*this);
-        FormMouseMove();
+    case WM_MOUSEMOVE:
+        MouseMoved();
         return 0;
-    }
     case WM_COMMAND:
         if (MenuCommand(wParam))
             return 0;
@@ -358,8 +354,6 @@ LRESULT TfrmVornOpenGL::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
 
 void TfrmVornOpenGL::FormPaint()
 {
-    SceneSettings.ViewerWindowHandle = this;
-    OwnContext context(*this);
     // The update region is validated even when no frame is drawn, so a
     // held-back paint does not come straight back.
     PAINTSTRUCT ps;
@@ -368,15 +362,7 @@ void TfrmVornOpenGL::FormPaint()
     // for it with an empty client region): BeginPaint has it drawn, and the
     // client keeps the frame it shows. The client's part is the rectangle
     // BeginPaint returns, so the frame asks the server nothing more for it.
-    const bool clientDirty = IsRectEmpty(&ps.rcPaint) == FALSE;
-    // A paint of this window dispatched by its own frame's first step (an
-    // exposure, a RefreshView from a host handler) draws nothing: the outer
-    // frame is drawn after the dispatch, with everything it changed.
-    const bool drawn = clientDirty && !closing() && !drawingFrame() && context.current() &&
-                       DrawFrame() && FitFrameAfterResize();
-    EndPaint(m_handle, &ps);
-    if (drawn)
-        ViewerSurface::ShowFrame(*this);
+    PaintFrame(IsRectEmpty(&ps.rcPaint) == FALSE, [&] { EndPaint(m_handle, &ps); });
 }
 
 FrameOutcome TfrmVornOpenGL::PaintNow()
@@ -450,8 +436,16 @@ void ViewerSurface::DestroyHeldBack(TfrmVornOpenGL &window)
     DestroyNow(window);
 }
 
-// The rest of viewer/viewer.h is shared (viewer_entry_points.cpp).
-void OpenViewer()
+// The window system is always there.
+void ViewerSurface::ConnectWindowSystem() {}
+
+// A user can always close a window.
+bool ViewerSurface::NoUserCanClose()
+{
+    return false;
+}
+
+void ViewerSurface::OpenWindow()
 {
     // Shown, the window owns the form: a close that the show delivers (Wine
     // handles messages sent from other threads while it maps the window)

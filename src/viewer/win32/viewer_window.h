@@ -6,8 +6,8 @@
 // holds the state and the rules. Implements: creation (window class, title,
 // 648 x 507 outer, centred, cross cursor, white where nothing draws), the
 // pixel format and logical palette, the palette messages, the messages of
-// painting, resizing, closing and destruction, and OpenViewer of
-// viewer/viewer.h (its other entry points are shared, in
+// painting, resizing, closing and destruction, and the window's opening
+// (the entry points of viewer/viewer.h are shared, in
 // ../viewer_entry_points.cpp). The menu and the commands are members
 // declared here and defined in the other files of this folder, beside the
 // surface's functions (viewer/viewer_surface.h) that concern them:
