@@ -11,7 +11,6 @@ namespace vorn {
 
 void OpenViewer()
 {
-    ViewerSurface::ConnectWindowSystem();
     // Without a user, only CloseGLViewPort can close a viewer: the current
     // one goes before another takes its place, so none is ever out of reach.
     if (ViewerSurface::NoUserCanClose() && SceneSettings.ViewerForm != nullptr)

@@ -373,12 +373,6 @@ TfrmVornOpenGL *CurrentViewerWindow()
     return static_cast<TfrmVornOpenGL *>(SceneSettings.ViewerForm);
 }
 
-// Qt's application must exist before the first window.
-void ViewerSurface::ConnectWindowSystem()
-{
-    platform::EnsureApplication();
-}
-
 bool ViewerSurface::NoUserCanClose()
 {
     return platform::HeadlessRequested();
@@ -386,6 +380,8 @@ bool ViewerSurface::NoUserCanClose()
 
 void ViewerSurface::OpenWindow()
 {
+    // Qt's application must exist before the first window.
+    platform::EnsureApplication();
     auto form = std::make_unique<TfrmVornOpenGL>();
     form->ShowCentred();
     SceneSettings.ViewerForm = form.release();

@@ -436,9 +436,6 @@ void ViewerSurface::DestroyHeldBack(TfrmVornOpenGL &window)
     DestroyNow(window);
 }
 
-// The window system is always there.
-void ViewerSurface::ConnectWindowSystem() {}
-
 // A user can always close a window.
 bool ViewerSurface::NoUserCanClose()
 {
