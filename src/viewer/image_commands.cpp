@@ -1,5 +1,5 @@
-// The viewer form's image commands: Image Info, Copy, Save and VornSaveFrame,
-// over one capture of a frame drawn as a paint draws it.
+// The viewer form's image commands: Image Info, Copy, Save, Print and
+// VornSaveFrame, over one capture of a frame drawn as a paint draws it.
 #include "viewer/viewer_form.h"
 
 #include "scene/scene_settings.h"
@@ -79,6 +79,13 @@ void ViewerFormCore::Save1Click()
         return;
     SaveDialog1FileName = name;
     SavePictureFile(*picture, name);
+}
+
+void ViewerFormCore::Print1Click()
+{
+    HandlerScope scope(*this);
+    const std::unique_ptr<CapturedPicture> picture = CaptureFrame();
+    ViewerSurface::PrintPicture(m_window, *picture);
 }
 
 void ViewerFormCore::SaveFrameTo(const std::string &utf8Path)

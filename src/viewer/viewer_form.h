@@ -50,8 +50,8 @@ class ViewerFormCore : public FrameHost {
     // outermost handler returns.
     bool closing() const { return m_closing; }
 
-    // The menu commands written once; the printer set-up and the print are
-    // the front end's.
+    // The menu commands written once; the printer set-up is the front
+    // end's.
     void FormMouseDown(FormButton button, int x, int y);
     void FormMouseMove() {}
     void Redraw1Click();
@@ -62,11 +62,11 @@ class ViewerFormCore : public FrameHost {
     void About1Click();
     void Help1Click();
     virtual void PrinterSetup1Click() = 0;
-    virtual void Print1Click() = 0;
 
     // The image commands and VornSaveFrame, over the surface's capture,
-    // dialog and clipboard (image_commands.cpp).
+    // dialog, clipboard and print job (image_commands.cpp).
     void ImageInfo1Click();
+    void Print1Click();
     void Copy1Click();
     void Save1Click();
     // Writes a fresh frame to utf8Path as Save writes it.

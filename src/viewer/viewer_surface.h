@@ -104,6 +104,10 @@ struct ViewerSurface {
     static void WritePictureFile(const std::string &utf8Name, const std::vector<uint8_t> &bytes);
     // Puts a picture captured by CaptureClientArea on the clipboard.
     static void CopyToClipboard(TfrmVornOpenGL &window, const CapturedPicture &picture);
+    // Runs the print dialog and, confirmed, a job of one page with the
+    // picture across the page width. Throws Failure(VORN_PLATFORM_ERROR)
+    // with PrintFailureText's text when the job fails.
+    static void PrintPicture(TfrmVornOpenGL &window, const CapturedPicture &picture);
     // The client area's size in the window system's logical units.
     static SurfaceSize LogicalClientSize(const TfrmVornOpenGL &window);
 };

@@ -29,7 +29,6 @@ class TfrmVornOpenGL final : public ViewerFormCore {
     using ViewerFormCore::CloseNowOrHoldBack;
 
     void PrinterSetup1Click() override { calls.push_back("PrinterSetup1Click"); }
-    void Print1Click() override { calls.push_back("Print1Click"); }
 
     void Destroy(const char *how)
     {
@@ -156,6 +155,10 @@ void ViewerSurface::WritePictureFile(const std::string &utf8Name, const std::vec
 void ViewerSurface::CopyToClipboard(TfrmVornOpenGL &window, const CapturedPicture &)
 {
     window.calls.push_back("CopyToClipboard");
+}
+void ViewerSurface::PrintPicture(TfrmVornOpenGL &window, const CapturedPicture &)
+{
+    window.calls.push_back("PrintPicture");
 }
 SurfaceSize ViewerSurface::LogicalClientSize(const TfrmVornOpenGL &window)
 {
@@ -294,7 +297,7 @@ TEST(ViewerMenu, EveryItemRunsItsHandlerThroughItsId)
     } items[] = {
         {MenuId::Save1, {"CaptureClientArea", "AskSaveName"}},
         {MenuId::ImageInfo1, {"LogicalClientSize"}},
-        {MenuId::Print1, {"Print1Click"}},
+        {MenuId::Print1, {"CaptureClientArea", "PrintPicture"}},
         {MenuId::PrinterSetup1, {"PrinterSetup1Click"}},
         {MenuId::Copy1, {"CaptureClientArea", "CopyToClipboard"}},
     };

@@ -13,6 +13,7 @@
 #include "viewer/back_buffer_read.h"
 #include "viewer/palette.h"
 #include "viewer/picture_output.h"
+#include "viewer/print_failure.h"
 #include "viewer/print_geometry.h"
 #include "viewer/qt/modal_dialog.h"
 #include "viewer/qt/save_dialog.h"
@@ -169,11 +170,9 @@ SurfaceSize ViewerSurface::LogicalClientSize(const TfrmVornOpenGL &window)
     return {window.width(), window.height()};
 }
 
-void TfrmVornOpenGL::Print1Click()
+void ViewerSurface::PrintPicture(TfrmVornOpenGL &window, const CapturedPicture &captured)
 {
-    HandlerScope scope(*this);
-    const std::unique_ptr<CapturedPicture> captured = CaptureFrame();
-    const QImage &picture = static_cast<const CapturedImage &>(*captured).image();
+    const QImage &picture = static_cast<const CapturedImage &>(captured).image();
 
     QPrinter &printer = platform::Printer();
     const bool printsToFile = platform::PrintsToFile();
@@ -181,7 +180,7 @@ void TfrmVornOpenGL::Print1Click()
     PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));
     PrintDialog1.setOptions(platform::PrintDialogOptions());
     platform::ProposeChosenPrinter(PrintDialog1, printsToFile);
-    if (ExecModal(PrintDialog1, *this) != QDialog::Accepted)
+    if (ExecModal(PrintDialog1, window) != QDialog::Accepted)
         return;
 
     // One document of one page. Several copies are the printer's business:
@@ -191,19 +190,20 @@ void TfrmVornOpenGL::Print1Click()
         const QString file = printer.outputFileName();
         throw Failure(VORN_PLATFORM_ERROR,
                       file.isEmpty()
-                          ? std::string("The printer could not start the print job")
+                          ? PrintFailureText(PrintStep::Start, std::string())
                           : QStringLiteral("Cannot create file \"%1\"").arg(file).toStdString());
     }
-    const QRect outer = frameGeometry();
+    const QRect outer = window.frameGeometry();
     const PrintExtent extent = PrintDestination(printer.width(), outer.width(), outer.height());
     PrintBitmapStretched(painter, 0, 0, extent.width, extent.height, picture,
-                         ScreenNeedsPalette(screen()));
+                         ScreenNeedsPalette(window.screen()));
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw Failure(VORN_PLATFORM_ERROR, "The print job failed");
+        throw Failure(VORN_PLATFORM_ERROR, PrintFailureText(PrintStep::Page, std::string()));
     const std::string lost = platform::LostPrintJobReason();
     if (!lost.empty())
-        throw Failure(VORN_PLATFORM_ERROR, "The print job did not reach the printer \"" +
-                                               printer.printerName().toStdString() + "\". " + lost);
+        throw Failure(VORN_PLATFORM_ERROR,
+                      PrintFailureText(PrintStep::Delivery, printer.printerName().toStdString()) +
+                          ". " + lost);
 }
 
 } // namespace vorn

@@ -57,10 +57,9 @@ class TfrmVornOpenGL : public QWindow, public ViewerFormCore {
     // for an id no item has.
     QAction *Action(MenuId id) const;
 
-    // The menu commands of this front end (viewer_commands.cpp) and the
-    // print (image_output.cpp); the others are the shared form's.
+    // The menu command of this front end (viewer_commands.cpp); the others
+    // are the shared form's.
     void PrinterSetup1Click() override;
-    void Print1Click() override;
 
   protected:
     bool event(QEvent *event) override;

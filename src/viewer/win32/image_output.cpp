@@ -12,6 +12,7 @@
 #include "platform/win32/system_failure.h"
 #include "platform/win32/wide_text.h"
 #include "scene/scene_settings.h"
+#include "viewer/print_failure.h"
 #include "viewer/print_geometry.h"
 #include "viewer/win32/viewer_window.h"
 #include "vornviewer.h"
@@ -63,23 +64,25 @@ class PrinterJob {
         info.cbSize = sizeof info;
         info.lpszDocName = L"";
         if (StartDocW(m_dc, &info) <= 0)
-            platform::ThrowPlatformFailure("The printer could not start the print job",
+            platform::ThrowPlatformFailure(PrintFailureText(PrintStep::Start, std::string()),
                                            GetLastError());
         m_started = true;
         if (StartPage(m_dc) <= 0)
-            platform::ThrowPlatformFailure("The print job failed", GetLastError());
+            platform::ThrowPlatformFailure(PrintFailureText(PrintStep::Page, std::string()),
+                                           GetLastError());
     }
     void End()
     {
         if (EndPage(m_dc) <= 0)
-            platform::ThrowPlatformFailure("The print job failed", GetLastError());
+            platform::ThrowPlatformFailure(PrintFailureText(PrintStep::Page, std::string()),
+                                           GetLastError());
         m_started = false;
         // Where the job leaves for the print server (Wine hands it to CUPS
         // here): a server gone since the dialog loses the job at this call.
         if (EndDoc(m_dc) <= 0)
-            platform::ThrowPlatformFailure("The print job did not reach the printer \"" +
-                                               platform::WideToUtf8(m_printer) + "\"",
-                                           GetLastError());
+            platform::ThrowPlatformFailure(
+                PrintFailureText(PrintStep::Delivery, platform::WideToUtf8(m_printer)),
+                GetLastError());
     }
 
   private:
@@ -308,13 +311,11 @@ void PrintBitmapStretched(HDC dc, int x, int y, int width, int height, HBITMAP b
                       info, DIB_RGB_COLORS, SRCCOPY);
 }
 
-void TfrmVornOpenGL::Print1Click()
+void ViewerSurface::PrintPicture(TfrmVornOpenGL &window, const CapturedPicture &captured)
 {
-    HandlerScope scope(*this);
-    const std::unique_ptr<CapturedPicture> captured = CaptureFrame();
-    const auto &picture = static_cast<const CapturedBitmap &>(*captured);
+    const auto &picture = static_cast<const CapturedBitmap &>(captured);
 
-    HDC printer = platform::ShowPrintDialog(m_handle);
+    HDC printer = platform::ShowPrintDialog(window.m_handle);
     if (printer == nullptr)
         return;
     // One document of one page. Several copies are the printer's business:
@@ -322,7 +323,7 @@ void TfrmVornOpenGL::Print1Click()
     PrinterJob job(printer, platform::ChosenPrinterName());
     job.Start();
     RECT outer;
-    GetWindowRect(m_handle, &outer);
+    GetWindowRect(window.m_handle, &outer);
     const PrintExtent extent = PrintDestination(GetDeviceCaps(printer, HORZRES),
                                                 outer.right - outer.left, outer.bottom - outer.top);
     PrintBitmapStretched(printer, 0, 0, extent.width, extent.height, picture.bitmap(),

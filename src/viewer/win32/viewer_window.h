@@ -14,7 +14,7 @@
 //   viewer_commands.cpp - CreatePopupMenu, FormCommand and the menu handlers
 //                         of this front end (the others are the shared
 //                         form's), ShowPopupMenu, SetLightsChecked, ShowText;
-//   image_output.cpp    - Print1Click, the image commands' surface.
+//   image_output.cpp    - the image commands' surface.
 // Limits: one viewer is the current one (ViewerForm); older ones stay usable
 // by the user and make their own context current only while they paint.
 // System DLLs: user32, gdi32, opengl32.
@@ -72,12 +72,11 @@ class TfrmVornOpenGL final : public ViewerFormCore {
     // FormCommand gets the id of a WM_COMMAND (a menu choice) and returns
     // false for ids it does not know; it runs inside a HandlerScope, so a
     // close that arrives meanwhile waits, and runs its own event-handler
-    // wrapper for the error box (viewer_commands.cpp). The menu commands of
-    // this front end (viewer_commands.cpp) and the print (image_output.cpp);
-    // the others are the shared form's.
+    // wrapper for the error box (viewer_commands.cpp). The menu command of
+    // this front end (viewer_commands.cpp); the others are the shared
+    // form's.
     bool FormCommand(UINT id);
     void PrinterSetup1Click() override;
-    void Print1Click() override;
 
   private:
     // The form's surface, written in viewer_window.cpp and viewer_commands.cpp.
