@@ -1,4 +1,6 @@
-// The refusals of VornSaveFrame, in the order the header documents them.
+// VornSaveFrame: its refusals, in the order the header documents them, then
+// the current viewer's frame, rendered now, written as the menu's Save
+// writes it.
 #include "viewer/save_frame.h"
 
 #include "platform/failure.h"
@@ -23,6 +25,11 @@ ViewerFormCore &ViewerToSaveFrom(const char *utf8Path)
     if (MakeViewerContextCurrent() && DisplayListOpen())
         throw Failure(VORN_INVALID_ARGUMENT, "an object is open for recording");
     return *form;
+}
+
+void SaveViewerFrame(const char *utf8Path)
+{
+    ViewerToSaveFrom(utf8Path).SaveFrameTo(utf8Path);
 }
 
 } // namespace vorn

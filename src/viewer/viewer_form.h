@@ -10,6 +10,8 @@
 #include "viewer/viewer_surface.h"
 
 #include <functional>
+#include <memory>
+#include <string>
 
 namespace vorn {
 
@@ -49,8 +51,8 @@ class ViewerFormCore : public FrameHost {
     // outermost handler returns.
     bool closing() const { return m_closing; }
 
-    // The menu commands written once; the image commands, the printer
-    // set-up and the information box are the front end's.
+    // The menu commands written once; the printer set-up is the front
+    // end's.
     void FormMouseDown(FormButton button, int x, int y);
     void FormMouseMove() {}
     void Redraw1Click();
@@ -60,11 +62,25 @@ class ViewerFormCore : public FrameHost {
     void Background1Click();
     void About1Click();
     void Help1Click();
-    virtual void ImageInfo1Click() = 0;
     virtual void PrinterSetup1Click() = 0;
-    virtual void Copy1Click() = 0;
-    virtual void Save1Click() = 0;
-    virtual void Print1Click() = 0;
+
+    // The image commands and VornSaveFrame, over the surface's capture,
+    // dialog, clipboard and print job (image_commands.cpp).
+    void ImageInfo1Click();
+    void Print1Click();
+    void Copy1Click();
+    void Save1Click();
+    // Writes a fresh frame to utf8Path as Save writes it.
+    void SaveFrameTo(const std::string &utf8Path);
+    // Renders a fresh frame through DrawFrame and captures the client area
+    // as displayed; white for a viewer without a context. The caller holds
+    // a HandlerScope, so a close arriving in the frame's dispatch waits for
+    // the command's end. Throws Failure as RequirePicture does for the
+    // frame drawn.
+    std::unique_ptr<CapturedPicture> CaptureFrame();
+    // What the next Save proposes (UTF-8): "*.bmp" at first, then the name
+    // chosen last.
+    std::string SaveDialog1FileName = "*.bmp";
 
   protected:
     // The front end's window, which derives from this form, hands itself in.
@@ -145,7 +161,22 @@ class ViewerFormCore : public FrameHost {
     };
 
   private:
+    // Holds back a close while an export called by the host uses the form,
+    // as a handler does, and carries it out at once at its end: no event of
+    // the window is being delivered then, so nothing waits for a later loop.
+    class EntryPointScope {
+      public:
+        explicit EntryPointScope(ViewerFormCore &form);
+        ~EntryPointScope();
+        EntryPointScope(const EntryPointScope &) = delete;
+        EntryPointScope &operator=(const EntryPointScope &) = delete;
+
+      private:
+        ViewerFormCore &m_form;
+    };
+
     void ApplyProjection();
+    void SavePictureFile(const CapturedPicture &picture, const std::string &utf8Name);
     void FormClick();
 
     TfrmVornOpenGL &m_window;

@@ -6,7 +6,10 @@
 // derives from the form and creates its window in its constructor.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace vorn {
 
@@ -27,6 +30,15 @@ struct SavedContext {
 // The viewer's window, which each front end defines (and befriends the
 // surface in): it derives from the form, and the form refers to it.
 class TfrmVornOpenGL;
+
+class CapturedPicture;
+
+// One filter of the Save dialog: its text, such as "Bitmaps (*.bmp)", and
+// the extension a bare name gets with it chosen, such as "bmp".
+struct SaveFilter {
+    std::string description;
+    std::string extension;
+};
 
 struct ViewerSurface {
     // Makes the viewer's context current; false when it has none.
@@ -79,6 +91,34 @@ struct ViewerSurface {
     // first if need be, and shows it centred; its form becomes the current
     // viewer once shown, unless a close has come meanwhile.
     static void OpenWindow();
+
+    // The image commands' window-system part (image_output.cpp): the shared
+    // form decides what is captured, proposed and written.
+
+    // The client area as the window displays it, just after the form drew
+    // a fresh frame (frameDrawn) or the window's white when the viewer has
+    // no context; called with the viewer's context current. Throws Failure
+    // when no picture can be made of it.
+    static std::unique_ptr<CapturedPicture> CaptureClientArea(TfrmVornOpenGL &window,
+                                                              bool frameDrawn);
+    // Asks for a file name in the Save dialog, the first filter the default,
+    // proposing name (UTF-8); false when the user cancels, else name is the
+    // chosen one, a bare name given the chosen filter's extension.
+    static bool AskSaveName(TfrmVornOpenGL &window, const std::vector<SaveFilter> &filters,
+                            std::string &name);
+    // The colour depth of the display the window is on, in bits per pixel.
+    static int DisplayDepth(const TfrmVornOpenGL &window);
+    // Writes a whole file of a UTF-8 name through a temporary file renamed
+    // over the target. Throws Failure(VORN_FILE_ERROR).
+    static void WritePictureFile(const std::string &utf8Name, const std::vector<uint8_t> &bytes);
+    // Puts a picture captured by CaptureClientArea on the clipboard.
+    static void CopyToClipboard(TfrmVornOpenGL &window, const CapturedPicture &picture);
+    // Runs the print dialog and, confirmed, a job of one page with the
+    // picture across the page width. Throws Failure(VORN_PLATFORM_ERROR)
+    // with PrintFailureText's text when the job fails.
+    static void PrintPicture(TfrmVornOpenGL &window, const CapturedPicture &picture);
+    // The client area's size in the window system's logical units.
+    static SurfaceSize LogicalClientSize(const TfrmVornOpenGL &window);
 };
 
 } // namespace vorn

@@ -6,6 +6,7 @@
 #include "platform/event_handler.h"
 #include "platform/failure.h"
 #include "scene/scene_settings.h"
+#include "viewer/picture_output.h"
 #include "viewer/viewer_menu.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +31,7 @@ class TfrmVornOpenGL final : public ViewerFormCore {
     using ViewerFormCore::CloseNowOrHoldBack;
     using ViewerFormCore::MousePressed;
 
-    void ImageInfo1Click() override { calls.push_back("ImageInfo1Click"); }
     void PrinterSetup1Click() override { calls.push_back("PrinterSetup1Click"); }
-    void Copy1Click() override { calls.push_back("Copy1Click"); }
-    void Save1Click() override { calls.push_back("Save1Click"); }
-    void Print1Click() override { calls.push_back("Print1Click"); }
 
     void Destroy(const char *how)
     {
@@ -42,7 +39,8 @@ class TfrmVornOpenGL final : public ViewerFormCore {
         destroyedBy = how;
     }
 
-    std::vector<std::string> calls;
+    // Asked of a const window too, such as the client's size.
+    mutable std::vector<std::string> calls;
     std::vector<std::string> texts;
     int paintsPosted = 0;
     // Times the form told the surface its close was decided.
@@ -50,6 +48,13 @@ class TfrmVornOpenGL final : public ViewerFormCore {
     bool lights = true;
     bool popupFails = false;
     std::string destroyedBy; // the surface function that destroyed the window
+    // The Save dialog: what it was asked with, and the name it answers
+    // (none: cancelled).
+    std::vector<std::string> proposedNames;
+    std::vector<SaveFilter> saveFilters;
+    std::string saveAnswer;
+    // The files written, by name.
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> written;
 
   private:
     bool *m_destroyed;
@@ -123,6 +128,57 @@ std::vector<std::string> g_errorBoxes;
 void platform::ShowErrorBox(const std::string &message)
 {
     g_errorBoxes.push_back(message);
+}
+
+namespace {
+// The window whose Save writes, for WritePictureFile, which is given none.
+TfrmVornOpenGL *CurrentFakeWindow = nullptr;
+
+// One red pixel.
+class FakePicture final : public CapturedPicture {
+  public:
+    platform::Picture Rgb() const override { return {1, 1, {255, 0, 0}, {}}; }
+    platform::Picture Indexed() const override { return {1, 1, {0}, {0xff0000}}; }
+};
+} // namespace
+
+std::unique_ptr<CapturedPicture> ViewerSurface::CaptureClientArea(TfrmVornOpenGL &window,
+                                                                  bool frameDrawn)
+{
+    window.calls.push_back(frameDrawn ? "CaptureClientArea drawn" : "CaptureClientArea");
+    return std::make_unique<FakePicture>();
+}
+bool ViewerSurface::AskSaveName(TfrmVornOpenGL &window, const std::vector<SaveFilter> &filters,
+                                std::string &name)
+{
+    window.calls.push_back("AskSaveName");
+    window.proposedNames.push_back(name);
+    window.saveFilters = filters;
+    if (window.saveAnswer.empty())
+        return false;
+    name = window.saveAnswer;
+    return true;
+}
+int ViewerSurface::DisplayDepth(const TfrmVornOpenGL &)
+{
+    return 24;
+}
+void ViewerSurface::WritePictureFile(const std::string &utf8Name, const std::vector<uint8_t> &bytes)
+{
+    CurrentFakeWindow->written.emplace_back(utf8Name, bytes);
+}
+void ViewerSurface::CopyToClipboard(TfrmVornOpenGL &window, const CapturedPicture &)
+{
+    window.calls.push_back("CopyToClipboard");
+}
+void ViewerSurface::PrintPicture(TfrmVornOpenGL &window, const CapturedPicture &)
+{
+    window.calls.push_back("PrintPicture");
+}
+SurfaceSize ViewerSurface::LogicalClientSize(const TfrmVornOpenGL &window)
+{
+    window.calls.push_back("LogicalClientSize");
+    return {640, 480};
 }
 
 } // namespace vorn
@@ -272,19 +328,21 @@ TEST(ViewerMenu, EveryItemRunsItsHandlerThroughItsId)
     SettingsReset reset;
     const struct {
         MenuId id;
-        const char *call; // the front end's handler the fake records
+        std::vector<std::string> calls; // what the fake records of the command
     } items[] = {
-        {MenuId::Save1, "Save1Click"},   {MenuId::ImageInfo1, "ImageInfo1Click"},
-        {MenuId::Print1, "Print1Click"}, {MenuId::PrinterSetup1, "PrinterSetup1Click"},
-        {MenuId::Copy1, "Copy1Click"},
+        {MenuId::Save1, {"CaptureClientArea", "AskSaveName"}},
+        {MenuId::ImageInfo1, {"LogicalClientSize"}},
+        {MenuId::Print1, {"CaptureClientArea", "PrintPicture"}},
+        {MenuId::PrinterSetup1, {"PrinterSetup1Click"}},
+        {MenuId::Copy1, {"CaptureClientArea", "CopyToClipboard"}},
     };
     for (const auto &item : items) {
         bool destroyed = false;
         FakeForm form(&destroyed);
         const MenuHandler handler = HandlerOf(static_cast<unsigned>(item.id));
-        ASSERT_NE(handler, nullptr) << item.call;
+        ASSERT_NE(handler, nullptr) << item.calls.front();
         (form.*handler)();
-        EXPECT_EQ(form.calls, std::vector<std::string>{item.call});
+        EXPECT_EQ(form.calls, item.calls);
     }
     bool destroyed = false;
     FakeForm form(&destroyed);
@@ -323,3 +381,28 @@ TEST(ViewerMenu, TheRowsMakeTheMenuTheHelpDescribes)
 }
 
 } // namespace
+
+TEST(ViewerFormCore, SaveProposesItsFiltersAndTheNameChosenLast)
+{
+    SettingsReset reset;
+    bool destroyed = false;
+    FakeForm form(&destroyed);
+    CurrentFakeWindow = &form;
+    form.Save1Click(); // cancelled: nothing remembered
+    form.saveAnswer = "picture.png";
+    form.Save1Click();
+    form.saveAnswer.clear();
+    form.Save1Click();
+    EXPECT_EQ(form.proposedNames, (std::vector<std::string>{"*.bmp", "*.bmp", "picture.png"}));
+    ASSERT_EQ(form.saveFilters.size(), 2u);
+    EXPECT_EQ(form.saveFilters[0].description, "Bitmaps (*.bmp)");
+    EXPECT_EQ(form.saveFilters[0].extension, "bmp");
+    EXPECT_EQ(form.saveFilters[1].description, "PNG images (*.png)");
+    EXPECT_EQ(form.saveFilters[1].extension, "png");
+    // Written once, as the name asks: a PNG file.
+    ASSERT_EQ(form.written.size(), 1u);
+    EXPECT_EQ(form.written[0].first, "picture.png");
+    ASSERT_GE(form.written[0].second.size(), 8u);
+    EXPECT_EQ(form.written[0].second[1], 'P');
+    CurrentFakeWindow = nullptr;
+}

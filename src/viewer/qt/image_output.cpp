@@ -1,5 +1,6 @@
-// The image commands: capture of the displayed frame, and its copy to the
-// clipboard, its save as a BMP file and its print across the page width.
+// The image commands' Qt part: the capture of the displayed frame, the
+// clipboard, the Save dialog and the file, and the print across the page
+// width.
 #include "viewer/qt/image_output.h"
 
 #include "platform/bmp_encoder.h"
@@ -12,6 +13,7 @@
 #include "viewer/back_buffer_read.h"
 #include "viewer/palette.h"
 #include "viewer/picture_output.h"
+#include "viewer/print_failure.h"
 #include "viewer/print_geometry.h"
 #include "viewer/qt/modal_dialog.h"
 #include "viewer/qt/save_dialog.h"
@@ -61,46 +63,11 @@ QImage DibImage(const platform::Dib &dib, int width, int height, int bitCount)
     return QImage(bits, width, height, rowSize, QImage::Format_BGR888).mirrored();
 }
 
-// The file system's bytes for a name: UTF-8 here.
-std::string NativeName(const QString &fileName)
-{
-    return QFile::encodeName(fileName).toStdString();
-}
-
-int DisplayDepth(const QScreen *screen)
-{
-    return screen != nullptr ? screen->depth() : 24;
-}
-
-// The captured image in the forms the shared file writer takes.
-class CapturedImage final : public CapturedPicture {
-  public:
-    explicit CapturedImage(const QImage &image) : m_image(image) {}
-    platform::Picture Rgb() const override
-    {
-        return platform::PictureOfImage(m_image.convertToFormat(QImage::Format_RGB888));
-    }
-    platform::Picture Indexed() const override
-    {
-        return platform::PictureOfImage(InBitCount(m_image, 8));
-    }
-
-  private:
-    const QImage &m_image;
-};
-
 } // namespace
 
 bool ScreenNeedsPalette(const QScreen *screen)
 {
     return screen != nullptr && screen->depth() <= 8;
-}
-
-void SavePicture(const QImage &picture, const QString &fileName, const QScreen *screen)
-{
-    platform::WriteFileReplacing(
-        NativeName(fileName),
-        PictureFileBytes(CapturedImage(picture), fileName.toStdString(), DisplayDepth(screen)));
 }
 
 void PrintBitmapStretched(QPainter &painter, int x, int y, int width, int height,
@@ -118,34 +85,35 @@ void PrintBitmapStretched(QPainter &painter, int x, int y, int width, int height
     painter.restore();
 }
 
-QImage TfrmVornOpenGL::CaptureFrame()
+platform::Picture CapturedImage::Rgb() const
 {
-    SceneSettings.ViewerWindowHandle = this;
+    return platform::PictureOfImage(m_image.convertToFormat(QImage::Format_RGB888));
+}
+
+platform::Picture CapturedImage::Indexed() const
+{
+    return platform::PictureOfImage(InBitCount(m_image, 8));
+}
+
+std::unique_ptr<CapturedPicture> ViewerSurface::CaptureClientArea(TfrmVornOpenGL &window,
+                                                                  bool frameDrawn)
+{
     // The picture has the client area's logical size on every screen, so a
     // host's files and reports do not change with its user's scaling; it is
     // read at the device's resolution and scaled down to that.
-    const QSize logical = size();
+    const QSize logical = window.size();
     QImage picture(logical, QImage::Format_RGB888);
     picture.fill(Qt::white); // the window's colour: all there is without a context
-    if (picture.isNull() || !MakeContextCurrent())
-        return picture;
+    if (picture.isNull() || !frameDrawn)
+        return std::make_unique<CapturedImage>(std::move(picture));
 
-    // The same frame a paint draws, read back before the swap: the back
-    // buffer then surely holds it. The viewport is the outer size with its
-    // lower-left corner at the client area's, so the client area is the
-    // lower-left width x height of the framebuffer.
-    const std::weak_ptr<const void> alive = Liveness();
-    if (!RenderFrame(*this)) {
-        // Either the frame's dispatch delivered a close that destroyed this
-        // viewer (VornSaveFrame runs no handler of the window to hold it
-        // back), and nothing of it may be touched from here on; or a display
-        // list is open, and the frame, the read buffer and the swap would go
-        // into the host's object.
-        RequirePicture(alive.expired() ? FrameOutcome::Closed : FrameOutcome::ObjectOpen);
-    }
-    // Asked only now that no display list is open: finding the size can
-    // bind a texture, which a list would record.
-    const SurfaceSize device = ViewerSurface::ClientSize(*this);
+    // The frame just drawn, read back before the swap: the back buffer then
+    // surely holds it. The viewport is the outer size with its lower-left
+    // corner at the client area's, so the client area is the lower-left
+    // width x height of the framebuffer. Asked only now that no display
+    // list is open: finding the size can bind a texture, which a list would
+    // record.
+    const SurfaceSize device = ClientSize(window);
     if (device.width != logical.width() || device.height != logical.height()) {
         QImage devicePicture(device.width, device.height, QImage::Format_RGB888);
         if (!devicePicture.isNull())
@@ -156,37 +124,55 @@ QImage TfrmVornOpenGL::CaptureFrame()
         glReadPixels(0, 0, picture.width(), picture.height(), GL_RGB, GL_UNSIGNED_BYTE,
                      picture.bits());
     }
-    if (isExposed())
-        SwapFrame();
+    if (window.isExposed())
+        window.SwapFrame();
     picture = std::move(picture).mirrored(); // GL's rows start at the bottom
-    if (picture.size() == logical)
-        return picture;
-    return picture.scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (picture.size() != logical)
+        picture = picture.scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return std::make_unique<CapturedImage>(std::move(picture));
 }
 
-void TfrmVornOpenGL::Copy1Click()
+void ViewerSurface::CopyToClipboard(TfrmVornOpenGL &, const CapturedPicture &picture)
 {
-    const QImage picture = CaptureFrame();
-    platform::CopyImageToClipboard(picture);
+    platform::CopyImageToClipboard(static_cast<const CapturedImage &>(picture).image());
 }
 
-void TfrmVornOpenGL::Save1Click()
+bool ViewerSurface::AskSaveName(TfrmVornOpenGL &window, const std::vector<SaveFilter> &filters,
+                                std::string &name)
 {
-    const QImage picture = CaptureFrame();
-
-    SaveFileDialog SaveDialog1(SaveDialog1FileName);
-    if (ExecModal(SaveDialog1, *this) != QDialog::Accepted)
-        return;
+    QStringList descriptions;
+    for (const SaveFilter &filter : filters)
+        descriptions.append(QString::fromStdString(filter.description));
+    SaveFileDialog SaveDialog1(QString::fromStdString(name), descriptions);
+    if (ExecModal(SaveDialog1, window) != QDialog::Accepted)
+        return false;
     const QStringList chosen = SaveDialog1.selectedFiles();
     if (chosen.isEmpty())
-        return;
-    SaveDialog1FileName = chosen.first();
-    SavePicture(picture, SaveDialog1FileName, screen());
+        return false;
+    name = chosen.first().toStdString();
+    return true;
 }
 
-void TfrmVornOpenGL::Print1Click()
+int ViewerSurface::DisplayDepth(const TfrmVornOpenGL &window)
 {
-    const QImage picture = CaptureFrame();
+    return window.screen() != nullptr ? window.screen()->depth() : 24;
+}
+
+void ViewerSurface::WritePictureFile(const std::string &utf8Name, const std::vector<uint8_t> &bytes)
+{
+    // The file system's bytes for a name: UTF-8 here.
+    platform::WriteFileReplacing(QFile::encodeName(QString::fromStdString(utf8Name)).toStdString(),
+                                 bytes);
+}
+
+SurfaceSize ViewerSurface::LogicalClientSize(const TfrmVornOpenGL &window)
+{
+    return {window.width(), window.height()};
+}
+
+void ViewerSurface::PrintPicture(TfrmVornOpenGL &window, const CapturedPicture &captured)
+{
+    const QImage &picture = static_cast<const CapturedImage &>(captured).image();
 
     QPrinter &printer = platform::Printer();
     const bool printsToFile = platform::PrintsToFile();
@@ -194,7 +180,7 @@ void TfrmVornOpenGL::Print1Click()
     PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));
     PrintDialog1.setOptions(platform::PrintDialogOptions());
     platform::ProposeChosenPrinter(PrintDialog1, printsToFile);
-    if (ExecModal(PrintDialog1, *this) != QDialog::Accepted)
+    if (ExecModal(PrintDialog1, window) != QDialog::Accepted)
         return;
 
     // One document of one page. Several copies are the printer's business:
@@ -204,19 +190,20 @@ void TfrmVornOpenGL::Print1Click()
         const QString file = printer.outputFileName();
         throw Failure(VORN_PLATFORM_ERROR,
                       file.isEmpty()
-                          ? std::string("The printer could not start the print job")
+                          ? PrintFailureText(PrintStep::Start, std::string())
                           : QStringLiteral("Cannot create file \"%1\"").arg(file).toStdString());
     }
-    const QRect outer = frameGeometry();
+    const QRect outer = window.frameGeometry();
     const PrintExtent extent = PrintDestination(printer.width(), outer.width(), outer.height());
     PrintBitmapStretched(painter, 0, 0, extent.width, extent.height, picture,
-                         ScreenNeedsPalette(screen()));
+                         ScreenNeedsPalette(window.screen()));
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw Failure(VORN_PLATFORM_ERROR, "The print job failed");
+        throw Failure(VORN_PLATFORM_ERROR, PrintFailureText(PrintStep::Page, std::string()));
     const std::string lost = platform::LostPrintJobReason();
     if (!lost.empty())
-        throw Failure(VORN_PLATFORM_ERROR, "The print job did not reach the printer \"" +
-                                               printer.printerName().toStdString() + "\". " + lost);
+        throw Failure(VORN_PLATFORM_ERROR,
+                      PrintFailureText(PrintStep::Delivery, printer.printerName().toStdString()) +
+                          ". " + lost);
 }
 
 } // namespace vorn

@@ -1,25 +1,34 @@
-// How the viewer's picture reaches a file and paper: a BMP or PNG file, and
-// a device-independent bitmap as the screen would hold it, stretched onto
-// the page. The commands themselves (Copy, Save, Print, CaptureFrame) are members of the
-// viewer window, in image_output.cpp.
+// The viewer's captured picture on Qt, and how it reaches paper: a
+// device-independent bitmap as the screen would hold it, stretched onto the
+// page. The commands are the shared form's (viewer/image_commands.cpp) but
+// Print, a member of the viewer window in image_output.cpp.
 #pragma once
 
-class QImage;
+#include "viewer/picture_output.h"
+
+#include <QImage>
+
+#include <utility>
+
 class QPainter;
 class QScreen;
-class QString;
 
 namespace vorn {
 
+// The client area as captured, top row first.
+class CapturedImage final : public CapturedPicture {
+  public:
+    explicit CapturedImage(QImage image) : m_image(std::move(image)) {}
+    const QImage &image() const { return m_image; }
+    platform::Picture Rgb() const override;
+    platform::Picture Indexed() const override;
+
+  private:
+    QImage m_image;
+};
+
 // True when the screen shows colours through a palette (8 bits or fewer).
 bool ScreenNeedsPalette(const QScreen *screen);
-
-// Writes picture to fileName as the Save command does: a lossless PNG when
-// the name ends in ".png" (any case), otherwise a BMP file in the bit count
-// of screen's colour depth. The bytes go to a temporary file renamed over
-// the target, so a failure leaves the old file, or none. Throws
-// Failure(VORN_FILE_ERROR) with the system's text when it cannot be written.
-void SavePicture(const QImage &picture, const QString &fileName, const QScreen *screen);
 
 // Draws picture onto painter's device with its top-left corner at (x, y),
 // width by height device pixels. The picture passes through a bottom-up

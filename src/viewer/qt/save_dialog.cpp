@@ -12,9 +12,6 @@
 namespace vorn {
 namespace {
 
-const QString BitmapFilter = QStringLiteral("Bitmaps (*.bmp)");
-const QString PngFilter = QStringLiteral("PNG images (*.png)");
-
 // The patterns of a filter such as "Bitmaps (*.bmp)": "*.bmp".
 QStringList FilterPatterns(const QString &filter)
 {
@@ -31,16 +28,17 @@ bool IsPattern(const QString &fileName)
 
 } // namespace
 
-SaveFileDialog::SaveFileDialog(const QString &proposedName)
+SaveFileDialog::SaveFileDialog(const QString &proposedName, const QStringList &filters)
+    : m_ownFilters(filters)
 {
     setObjectName(QStringLiteral("SaveDialog1"));
     setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     setDirectory(QDir::currentPath());
-    setNameFilters({BitmapFilter, PngFilter});
-    selectNameFilter(BitmapFilter);
-    UseDefaultSuffixOf(BitmapFilter);
+    setNameFilters(m_ownFilters);
+    selectNameFilter(m_ownFilters.value(0));
+    UseDefaultSuffixOf(m_ownFilters.value(0));
     connect(this, &QFileDialog::filterSelected, this,
             [this](const QString &filter) { UseDefaultSuffixOf(filter); });
     selectFile(proposedName);
@@ -50,7 +48,7 @@ void SaveFileDialog::UseDefaultSuffixOf(const QString &filter)
 {
     // A filter of our own names the extension; a pattern the user typed
     // only filters the list and leaves the extension as it was.
-    if (filter != BitmapFilter && filter != PngFilter)
+    if (!IsOwnFilter(filter))
         return;
     setDefaultSuffix(FilterPatterns(filter).value(0).mid(2)); // "*.bmp" -> "bmp"
 }
@@ -79,10 +77,9 @@ void SaveFileDialog::accept()
     if (chosen.isEmpty()) {
         // Not one of ours: the list shows what it matches as a filter of
         // its own, after ours.
-        filters.erase(
-            std::remove_if(filters.begin(), filters.end(),
-                           [](const QString &f) { return f != BitmapFilter && f != PngFilter; }),
-            filters.end());
+        filters.erase(std::remove_if(filters.begin(), filters.end(),
+                                     [this](const QString &f) { return !IsOwnFilter(f); }),
+                      filters.end());
         filters.append(pattern);
         setNameFilters(filters);
         chosen = pattern;

@@ -1,5 +1,5 @@
-// The Save command's file dialog: Bitmaps first and by default, then PNG
-// images; a bare name gets the chosen filter's extension, and a pattern
+// The Save command's file dialog: the form's filters, the first by default;
+// a bare name gets the chosen filter's extension, and a pattern
 // typed into the name field is applied as the list's filter, never taken
 // as a name.
 #pragma once
@@ -10,10 +10,11 @@ namespace vorn {
 
 class SaveFileDialog : public QFileDialog {
   public:
-    // Proposes proposedName in the process's current folder. Our own dialog
+    // Proposes proposedName in the process's current folder, filters in
+    // order (such as "Bitmaps (*.bmp)"), the first chosen. Our own dialog
     // rather than the desktop's, the same everywhere; an existing file is
     // replaced without a question.
-    explicit SaveFileDialog(const QString &proposedName);
+    SaveFileDialog(const QString &proposedName, const QStringList &filters);
 
   protected:
     // Accepting with a pattern ("*.bmp", "pictures/*.png") shows the files
@@ -22,6 +23,11 @@ class SaveFileDialog : public QFileDialog {
 
   private:
     void UseDefaultSuffixOf(const QString &filter);
+    bool IsOwnFilter(const QString &filter) const { return m_ownFilters.contains(filter); }
+
+    // The filters the dialog was made with, apart from a pattern the user
+    // typed.
+    QStringList m_ownFilters;
 };
 
 } // namespace vorn

@@ -111,12 +111,6 @@ void ViewerSurface::ShowText(TfrmVornOpenGL &window, const std::string &text)
     ShowMessage(window, QString::fromStdString(text));
 }
 
-void TfrmVornOpenGL::ImageInfo1Click()
-{
-    const DriverStrings driver = MakeContextCurrent() ? CurrentDriverStrings() : DriverStrings{};
-    ViewerSurface::ShowText(*this, ImageInfoText(width(), height(), driver));
-}
-
 void TfrmVornOpenGL::PrinterSetup1Click()
 {
     // The printer and its page, as a desktop's printer set-up offers them:

@@ -57,22 +57,9 @@ class TfrmVornOpenGL : public QWindow, public ViewerFormCore {
     // for an id no item has.
     QAction *Action(MenuId id) const;
 
-    // The menu commands of this front end (viewer_commands.cpp) and the
-    // image commands (image_output.cpp); the others are the shared form's.
-    void ImageInfo1Click() override;
+    // The menu command of this front end (viewer_commands.cpp); the others
+    // are the shared form's.
     void PrinterSetup1Click() override;
-    void Copy1Click() override;
-    void Save1Click() override;
-    void Print1Click() override;
-
-    // Renders and shows a fresh frame and returns the client area's pixels
-    // as displayed, top row first (image_output.cpp). While a display list
-    // is open it issues no GL and throws Failure(VORN_INVALID_ARGUMENT).
-    // When the frame's dispatch destroyed the viewer it throws
-    // Failure(VORN_NOTHING_OPEN), having touched nothing of it.
-    QImage CaptureFrame();
-    // What the next Save proposes: "*.bmp" at first, then the name chosen last.
-    QString SaveDialog1FileName = QStringLiteral("*.bmp");
 
   protected:
     bool event(QEvent *event) override;

@@ -1,6 +1,6 @@
-// The image commands on Win32: capture of the displayed frame, its copy to
-// the clipboard, its save as a BMP or PNG file and its print across the
-// page width.
+// The image commands' Win32 part: the capture of the displayed frame, the
+// clipboard, the Save dialog and the file, and the print across the page
+// width.
 #include "viewer/win32/image_output.h"
 
 #include "platform/bmp_encoder.h"
@@ -12,6 +12,7 @@
 #include "platform/win32/system_failure.h"
 #include "platform/win32/wide_text.h"
 #include "scene/scene_settings.h"
+#include "viewer/print_failure.h"
 #include "viewer/print_geometry.h"
 #include "viewer/win32/viewer_window.h"
 #include "vornviewer.h"
@@ -19,6 +20,7 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace vorn {
@@ -26,12 +28,6 @@ namespace {
 
 constexpr int InfoHeaderSize = 40;
 constexpr int PaletteEntries = 256;
-
-int DisplayBitsPerPixel()
-{
-    platform::WindowDc screen(nullptr);
-    return GetDeviceCaps(screen.get(), BITSPIXEL) * GetDeviceCaps(screen.get(), PLANES);
-}
 
 // True when the last part of the path has an extension.
 bool HasExtension(const std::wstring &name)
@@ -68,23 +64,25 @@ class PrinterJob {
         info.cbSize = sizeof info;
         info.lpszDocName = L"";
         if (StartDocW(m_dc, &info) <= 0)
-            platform::ThrowPlatformFailure("The printer could not start the print job",
+            platform::ThrowPlatformFailure(PrintFailureText(PrintStep::Start, std::string()),
                                            GetLastError());
         m_started = true;
         if (StartPage(m_dc) <= 0)
-            platform::ThrowPlatformFailure("The print job failed", GetLastError());
+            platform::ThrowPlatformFailure(PrintFailureText(PrintStep::Page, std::string()),
+                                           GetLastError());
     }
     void End()
     {
         if (EndPage(m_dc) <= 0)
-            platform::ThrowPlatformFailure("The print job failed", GetLastError());
+            platform::ThrowPlatformFailure(PrintFailureText(PrintStep::Page, std::string()),
+                                           GetLastError());
         m_started = false;
         // Where the job leaves for the print server (Wine hands it to CUPS
         // here): a server gone since the dialog loses the job at this call.
         if (EndDoc(m_dc) <= 0)
-            platform::ThrowPlatformFailure("The print job did not reach the printer \"" +
-                                               platform::WideToUtf8(m_printer) + "\"",
-                                           GetLastError());
+            platform::ThrowPlatformFailure(
+                PrintFailureText(PrintStep::Delivery, platform::WideToUtf8(m_printer)),
+                GetLastError());
     }
 
   private:
@@ -184,36 +182,100 @@ bool ScreenNeedsPalette()
     return (GetDeviceCaps(screen.get(), RASTERCAPS) & RC_PALETTE) != 0;
 }
 
-CapturedBitmap CaptureFrame(TfrmVornOpenGL &form)
+std::unique_ptr<CapturedPicture> ViewerSurface::CaptureClientArea(TfrmVornOpenGL &window,
+                                                                  bool frameDrawn)
 {
-    SceneSettings.ViewerWindowHandle = &form;
-    RECT client;
-    GetClientRect(form.Handle(), &client);
-    const int width = client.right;
-    const int height = client.bottom;
+    const SurfaceSize client = ClientSize(window);
+    const int width = client.width;
+    const int height = client.height;
     if (width <= 0 || height <= 0)
         platform::ThrowPlatformFailure("The viewer shows no picture to capture");
-
-    // A fresh frame of the current scene, swapped to the window: the copy
-    // below reads what the window then displays. Without a context the
-    // window's white is the picture.
-    RequirePicture(form.PaintNow());
+    // The fresh frame swapped to the window: the copy below reads what the
+    // window then displays.
+    if (frameDrawn)
+        ShowFrame(window);
 
     platform::WindowDc screen(nullptr);
     platform::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen.get(), width, height));
     const platform::MemoryDc memory(bitmap != nullptr ? CreateCompatibleDC(screen.get()) : nullptr);
     if (memory == nullptr)
         platform::ThrowPlatformFailure("Cannot make a bitmap of the picture", GetLastError());
-    HPALETTE palette = ScreenNeedsPalette() ? form.palette() : nullptr;
+    HPALETTE palette = ScreenNeedsPalette() ? window.palette() : nullptr;
     {
         const platform::SelectedObject selectedBitmap(memory.get(), bitmap.get());
         const platform::SelectedPalette selectedPalette(memory.get(), palette);
         // The form's white first: all there is where no frame was drawn.
         PatBlt(memory.get(), 0, 0, width, height, WHITENESS);
-        if (form.deviceContext() != nullptr)
-            BitBlt(memory.get(), 0, 0, width, height, form.deviceContext(), 0, 0, SRCCOPY);
+        if (window.deviceContext() != nullptr)
+            BitBlt(memory.get(), 0, 0, width, height, window.deviceContext(), 0, 0, SRCCOPY);
     }
-    return CapturedBitmap(std::move(bitmap), palette, width, height);
+    return std::make_unique<CapturedBitmap>(std::move(bitmap), palette, width, height);
+}
+
+void ViewerSurface::CopyToClipboard(TfrmVornOpenGL &window, const CapturedPicture &picture)
+{
+    const auto &bitmap = static_cast<const CapturedBitmap &>(picture);
+    platform::CopyBitmapToClipboard(window.Handle(), bitmap.bitmap(), bitmap.palette());
+}
+
+bool ViewerSurface::AskSaveName(TfrmVornOpenGL &window, const std::vector<SaveFilter> &filters,
+                                std::string &name)
+{
+    // Each filter's text and pattern, each ended by a null, the list by
+    // another. No overwrite prompt; the host's current folder stays as it
+    // was.
+    std::wstring filter;
+    for (const SaveFilter &f : filters) {
+        filter += platform::Utf8ToWide(f.description) + L'\0';
+        filter += L"*." + platform::Utf8ToWide(f.extension) + L'\0';
+    }
+    const std::wstring defaultExtension =
+        filters.empty() ? std::wstring() : platform::Utf8ToWide(filters.front().extension);
+    const std::wstring proposed = platform::Utf8ToWide(name);
+    std::vector<wchar_t> buffer(32768, L'\0');
+    proposed.copy(buffer.data(), std::min(proposed.size(), buffer.size() - 1));
+    OPENFILENAMEW SaveDialog1 = {};
+    SaveDialog1.lStructSize = sizeof SaveDialog1;
+    SaveDialog1.hwndOwner = window.Handle();
+    SaveDialog1.lpstrFilter = filter.c_str();
+    SaveDialog1.nFilterIndex = 1;
+    SaveDialog1.lpstrFile = buffer.data();
+    SaveDialog1.nMaxFile = static_cast<DWORD>(buffer.size());
+    SaveDialog1.lpstrInitialDir = nullptr;
+    SaveDialog1.lpstrDefExt = defaultExtension.c_str();
+    SaveDialog1.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameW(&SaveDialog1)) {
+        const DWORD error = CommDlgExtendedError();
+        if (error != 0)
+            platform::ThrowPlatformFailure("The save dialog failed with error " +
+                                           std::to_string(error));
+        return false;
+    }
+    std::wstring chosen(buffer.data());
+    if (chosen.empty() || IsPattern(chosen))
+        return false;
+    // A name typed without extension gets the chosen filter's.
+    const std::size_t index = SaveDialog1.nFilterIndex;
+    if (!HasExtension(chosen) && index >= 1 && index <= filters.size())
+        chosen += L"." + platform::Utf8ToWide(filters[index - 1].extension);
+    name = platform::WideToUtf8(chosen);
+    return true;
+}
+
+int ViewerSurface::DisplayDepth(const TfrmVornOpenGL &)
+{
+    platform::WindowDc screen(nullptr);
+    return GetDeviceCaps(screen.get(), BITSPIXEL) * GetDeviceCaps(screen.get(), PLANES);
+}
+
+void ViewerSurface::WritePictureFile(const std::string &utf8Name, const std::vector<uint8_t> &bytes)
+{
+    platform::WriteFileReplacing(platform::Utf8ToWide(utf8Name), bytes);
+}
+
+SurfaceSize ViewerSurface::LogicalClientSize(const TfrmVornOpenGL &window)
+{
+    return ClientSize(window);
 }
 
 void PrintBitmapStretched(HDC dc, int x, int y, int width, int height, HBITMAP bitmap,
@@ -249,61 +311,11 @@ void PrintBitmapStretched(HDC dc, int x, int y, int width, int height, HBITMAP b
                       info, DIB_RGB_COLORS, SRCCOPY);
 }
 
-void TfrmVornOpenGL::Copy1Click()
+void ViewerSurface::PrintPicture(TfrmVornOpenGL &window, const CapturedPicture &captured)
 {
-    const CapturedBitmap picture = CaptureFrame(*this);
-    platform::CopyBitmapToClipboard(m_handle, picture.bitmap(), picture.palette());
-}
+    const auto &picture = static_cast<const CapturedBitmap &>(captured);
 
-void TfrmVornOpenGL::Save1Click()
-{
-    const CapturedBitmap picture = CaptureFrame(*this);
-
-    // Bitmaps first and the default; a name typed without extension gets
-    // the chosen filter's. No overwrite prompt; the host's current folder
-    // stays as it was.
-    static const wchar_t Filter[] = L"Bitmaps (*.bmp)\0*.bmp\0PNG images (*.png)\0*.png\0";
-    std::vector<wchar_t> name(32768, L'\0');
-    SaveDialog1FileName.copy(name.data(), std::min(SaveDialog1FileName.size(), name.size() - 1));
-    OPENFILENAMEW SaveDialog1 = {};
-    SaveDialog1.lStructSize = sizeof SaveDialog1;
-    SaveDialog1.hwndOwner = m_handle;
-    SaveDialog1.lpstrFilter = Filter;
-    SaveDialog1.nFilterIndex = 1;
-    SaveDialog1.lpstrFile = name.data();
-    SaveDialog1.nMaxFile = static_cast<DWORD>(name.size());
-    SaveDialog1.lpstrInitialDir = nullptr;
-    SaveDialog1.lpstrDefExt = L"bmp";
-    SaveDialog1.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameW(&SaveDialog1)) {
-        const DWORD error = CommDlgExtendedError();
-        if (error != 0)
-            platform::ThrowPlatformFailure("The save dialog failed with error " +
-                                           std::to_string(error));
-        return;
-    }
-    std::wstring chosen(name.data());
-    if (chosen.empty() || IsPattern(chosen))
-        return;
-    const bool png = SaveDialog1.nFilterIndex == 2;
-    if (!HasExtension(chosen))
-        chosen += png ? L".png" : L".bmp";
-    SaveDialog1FileName = chosen;
-
-    SavePicture(picture, chosen);
-}
-
-void SavePicture(const CapturedBitmap &picture, const std::wstring &fileName)
-{
-    platform::WriteFileReplacing(
-        fileName, PictureFileBytes(picture, platform::WideToUtf8(fileName), DisplayBitsPerPixel()));
-}
-
-void TfrmVornOpenGL::Print1Click()
-{
-    const CapturedBitmap picture = CaptureFrame(*this);
-
-    HDC printer = platform::ShowPrintDialog(m_handle);
+    HDC printer = platform::ShowPrintDialog(window.m_handle);
     if (printer == nullptr)
         return;
     // One document of one page. Several copies are the printer's business:
@@ -311,7 +323,7 @@ void TfrmVornOpenGL::Print1Click()
     PrinterJob job(printer, platform::ChosenPrinterName());
     job.Start();
     RECT outer;
-    GetWindowRect(m_handle, &outer);
+    GetWindowRect(window.m_handle, &outer);
     const PrintExtent extent = PrintDestination(GetDeviceCaps(printer, HORZRES),
                                                 outer.right - outer.left, outer.bottom - outer.top);
     PrintBitmapStretched(printer, 0, 0, extent.width, extent.height, picture.bitmap(),

@@ -1,7 +1,8 @@
 // The captured picture of the viewer, and how it reaches paper: converted
 // to a device-independent bitmap as the screen holds it, then stretched
-// onto the page. The commands themselves (Copy1Click, Save1Click,
-// Print1Click) are members of the viewer window, in image_output.cpp.
+// onto the page. The commands are the shared form's
+// (viewer/image_commands.cpp) but Print1Click, a member of the viewer window
+// in image_output.cpp.
 //
 // System DLLs: user32, gdi32, kernel32.
 #pragma once
@@ -16,8 +17,6 @@
 #include <utility>
 
 namespace vorn {
-
-class TfrmVornOpenGL;
 
 // A device-dependent bitmap of the viewer's client size in the display's
 // colour format, selected into no device context, and on a palette display
@@ -50,18 +49,6 @@ class CapturedBitmap final : public CapturedPicture {
 
 // True when the screen shows colours through a palette (RC_PALETTE).
 bool ScreenNeedsPalette();
-
-// Renders and shows a fresh frame of form and copies its client area, as
-// displayed, into a new bitmap; white for a viewer without a context. The
-// caller holds a HandlerScope of form. Throws Failure: as RequirePicture
-// does for the frame drawn, VORN_PLATFORM_ERROR when the bitmap cannot be
-// made.
-CapturedBitmap CaptureFrame(TfrmVornOpenGL &form);
-
-// Writes picture to fileName as Save writes it (PictureFileBytes at the
-// display's depth), through a temporary file renamed over the target.
-// Throws Failure(VORN_FILE_ERROR).
-void SavePicture(const CapturedBitmap &picture, const std::wstring &fileName);
 
 // Draws bitmap onto the printer's dc with its top-left corner at (x, y),
 // width by height device pixels: through a bottom-up DIB of 24 bits, rows

@@ -77,14 +77,6 @@ void ViewerSurface::ShowText(TfrmVornOpenGL &window, const std::string &text)
     platform::ShowTextBox(window.m_handle, text);
 }
 
-void TfrmVornOpenGL::ImageInfo1Click()
-{
-    const DriverStrings driver = MakeContextCurrent() ? CurrentDriverStrings() : DriverStrings{};
-    RECT client;
-    GetClientRect(m_handle, &client);
-    ViewerSurface::ShowText(*this, ImageInfoText(client.right, client.bottom, driver));
-}
-
 void TfrmVornOpenGL::PrinterSetup1Click()
 {
     platform::ShowPrinterSetupDialog(m_handle);

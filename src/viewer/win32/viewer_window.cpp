@@ -365,26 +365,6 @@ void TfrmVornOpenGL::FormPaint()
     PaintFrame(IsRectEmpty(&ps.rcPaint) == FALSE, [&] { EndPaint(m_handle, &ps); });
 }
 
-FrameOutcome TfrmVornOpenGL::PaintNow()
-{
-    HandlerScope scope(*this);
-    if (closing())
-        return FrameOutcome::Closed;
-    OwnContext context(*this);
-    if (!context.current())
-        return FrameOutcome::NoContext;
-    const bool drawn = DrawFrame();
-    // The frame's dispatch may have delivered a close (a window manager's,
-    // another program's): the window is on its way out, and what it shows
-    // is no picture of an open viewer.
-    if (closing())
-        return FrameOutcome::Closed;
-    if (!drawn)
-        return FrameOutcome::ObjectOpen;
-    ViewerSurface::ShowFrame(*this);
-    return FrameOutcome::Drawn;
-}
-
 void ViewerSurface::ProcessPendingMessages(TfrmVornOpenGL &)
 {
     // A WM_QUIT taken off here has been posted again for the host's loop;

@@ -14,7 +14,7 @@
 //   viewer_commands.cpp - CreatePopupMenu, FormCommand and the menu handlers
 //                         of this front end (the others are the shared
 //                         form's), ShowPopupMenu, SetLightsChecked, ShowText;
-//   image_output.cpp    - Copy1Click, Save1Click, Print1Click, CaptureFrame.
+//   image_output.cpp    - the image commands' surface.
 // Limits: one viewer is the current one (ViewerForm); older ones stay usable
 // by the user and make their own context current only while they paint.
 // System DLLs: user32, gdi32, opengl32.
@@ -72,25 +72,11 @@ class TfrmVornOpenGL final : public ViewerFormCore {
     // FormCommand gets the id of a WM_COMMAND (a menu choice) and returns
     // false for ids it does not know; it runs inside a HandlerScope, so a
     // close that arrives meanwhile waits, and runs its own event-handler
-    // wrapper for the error box (viewer_commands.cpp). The menu commands of
-    // this front end (viewer_commands.cpp) and the image commands
-    // (image_output.cpp); the others are the shared form's.
+    // wrapper for the error box (viewer_commands.cpp). The menu command of
+    // this front end (viewer_commands.cpp); the others are the shared
+    // form's.
     bool FormCommand(UINT id);
-    void ImageInfo1Click() override;
     void PrinterSetup1Click() override;
-    void Copy1Click() override;
-    void Save1Click() override;
-    void Print1Click() override;
-    // What the next Save proposes: "*.bmp" at first, then the name chosen last.
-    std::wstring SaveDialog1FileName = L"*.bmp";
-
-    // Draws and swaps one frame at once, for the image commands' capture,
-    // and says what came of it (a frame drawn and swapped, or why none was).
-    // Its first step dispatches messages, so a close may arrive: call it
-    // inside a HandlerScope that the caller holds for as long as it uses the
-    // form (the menu commands run inside one already); the form then stays
-    // until the caller is done, but is closed, and nothing more is drawn.
-    FrameOutcome PaintNow();
 
   private:
     // The form's surface, written in viewer_window.cpp and viewer_commands.cpp.
