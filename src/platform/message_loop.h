@@ -20,4 +20,14 @@ void ProcessMessages();
 // Dispatches messages until no library window is open.
 void RunMessageLoop();
 
+// True when no user can close a window: a run without any display
+// (VORNVIEWER_HEADLESS=1 on Qt; never on Win32). Only the library's own
+// closes reach its windows then.
+bool NoUserCanClose();
+
+// Throws Failure(VORN_PLATFORM_ERROR) when no user can close a window: the
+// calls that would wait for one (VornDialog, VornRunMessageLoop with a
+// window open) fail there instead of waiting forever.
+void RefuseWithoutUser();
+
 } // namespace vorn::platform

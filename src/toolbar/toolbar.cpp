@@ -2,6 +2,7 @@
 #include "toolbar/toolbar.h"
 
 #include "platform/failure.h"
+#include "platform/message_loop.h"
 #include "toolbar/toolbar_form.h"
 #include "toolbar/toolbar_surface.h"
 #include "vornviewer.h"
@@ -12,9 +13,9 @@ void OpenToolbarOne()
 {
     // Without a user, only VornCloseToolbarOne can close a toolbar: the one
     // it closes never gives way to another while it stays open.
-    if (ToolbarSurface::NoUserCanClose() && ToolbarOneForm != nullptr)
+    if (platform::NoUserCanClose() && ToolbarOneForm != nullptr)
         CloseToolbarOne();
-    ToolbarForm &form = ToolbarSurface::NewWindow();
+    ToolbarFormCore &form = ToolbarSurface::NewWindow();
     try {
         form.ShowModeless();
     } catch (...) {
@@ -33,11 +34,11 @@ void CloseToolbarOne()
 
 void RunToolbarDialog()
 {
-    ToolbarSurface::RefuseModalWithoutUser();
-    ToolbarForm &form = ToolbarSurface::NewWindow();
+    platform::RefuseWithoutUser();
+    ToolbarFormCore &form = ToolbarSurface::NewWindow();
     // Destroyed also when the show fails; the failure passes on after.
     struct Destroying {
-        ToolbarForm &form;
+        ToolbarFormCore &form;
         ~Destroying() { form.CloseAndDestroy(); }
     } destroying{form};
     form.ShowModal();

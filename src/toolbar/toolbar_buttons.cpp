@@ -1,8 +1,6 @@
 // The per-tag table behind the toolbar's shared click handler and its hints.
 #include "toolbar/toolbar_buttons.h"
 
-#include <utility>
-
 namespace vorn {
 namespace {
 
@@ -20,20 +18,6 @@ const std::array<ToolbarButton, ToolbarButtonCount> kButtons{{
     {"BitBtn10", 10, 288},
 }};
 
-// The button of a tag; null for a tag that names none.
-const ToolbarButton *ButtonOf(int16_t tag)
-{
-    if (tag < 1 || tag > ToolbarButtonCount)
-        return nullptr;
-    return &kButtons[static_cast<std::size_t>(tag - 1)];
-}
-
-ToolbarActionObserver &Observer()
-{
-    static ToolbarActionObserver observer;
-    return observer;
-}
-
 } // namespace
 
 const std::array<ToolbarButton, ToolbarButtonCount> &ToolbarButtons()
@@ -41,30 +25,23 @@ const std::array<ToolbarButton, ToolbarButtonCount> &ToolbarButtons()
     return kButtons;
 }
 
+const ToolbarButton *ToolbarButtonOf(int16_t tag)
+{
+    if (tag < 1 || tag > ToolbarButtonCount)
+        return nullptr;
+    return &kButtons[static_cast<std::size_t>(tag - 1)];
+}
+
 const char *ToolbarButtonHint(int16_t tag)
 {
-    const ToolbarButton *button = ButtonOf(tag);
+    const ToolbarButton *button = ToolbarButtonOf(tag);
     return button != nullptr && button->hint != nullptr ? button->hint : "";
 }
 
 const char *ToolbarButtonPictureName(int16_t tag)
 {
-    const ToolbarButton *button = ButtonOf(tag);
+    const ToolbarButton *button = ToolbarButtonOf(tag);
     return button != nullptr ? button->picture : nullptr;
-}
-
-void ToolbarButtonAction(int16_t tag)
-{
-    if (Observer())
-        Observer()(tag);
-    const ToolbarButton *button = ButtonOf(tag);
-    if (button != nullptr && button->action != nullptr)
-        button->action();
-}
-
-void SetToolbarActionObserver(ToolbarActionObserver observer)
-{
-    Observer() = std::move(observer);
 }
 
 } // namespace vorn

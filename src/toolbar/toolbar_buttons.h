@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace vorn {
 
@@ -27,6 +26,8 @@ struct ToolbarButton {
 // In component order.
 const std::array<ToolbarButton, ToolbarButtonCount> &ToolbarButtons();
 
+// The button with this tag; null for a tag that names none.
+const ToolbarButton *ToolbarButtonOf(int16_t tag);
 // The hint text of the button with this tag, UTF-8; empty shows no hint.
 // Never null.
 const char *ToolbarButtonHint(int16_t tag);
@@ -34,12 +35,7 @@ const char *ToolbarButtonHint(int16_t tag);
 // end looks up among its own resources; null leaves the face blank.
 const char *ToolbarButtonPictureName(int16_t tag);
 // Performs the action of the button with this tag; nothing for a tag that
-// names no button.
+// names no button (toolbar_button_action.cpp).
 void ToolbarButtonAction(int16_t tag);
-
-// Lets a test see every tag that reaches ToolbarButtonAction; an empty
-// function stops it. Internal to the library, never exported.
-using ToolbarActionObserver = std::function<void(int16_t tag)>;
-void SetToolbarActionObserver(ToolbarActionObserver observer);
 
 } // namespace vorn

@@ -8,14 +8,14 @@
 
 namespace vorn {
 
-ToolbarForm *ToolbarOneForm = nullptr;
+ToolbarFormCore *ToolbarOneForm = nullptr;
 
 // Counts the handlers of the form that run. When the outermost one ends
 // with a destruction asked for, the window goes: after the event it ran
 // in when the scope is an event's, at once when it is an entry point's.
-class ToolbarForm::HandlerScope {
+class ToolbarFormCore::HandlerScope {
   public:
-    HandlerScope(ToolbarForm &form, bool event) : m_form(form), m_event(event)
+    HandlerScope(ToolbarFormCore &form, bool event) : m_form(form), m_event(event)
     {
         ++m_form.m_handlerDepth;
     }
@@ -34,18 +34,16 @@ class ToolbarForm::HandlerScope {
     HandlerScope &operator=(const HandlerScope &) = delete;
 
   private:
-    ToolbarForm &m_form;
+    ToolbarFormCore &m_form;
     bool m_event;
 };
-
-ToolbarForm::ToolbarForm(TfrmAttrToolbar3 &window) : m_window(window) {}
 
 TfrmAttrToolbar3 *ToolbarOneWindow()
 {
     return ToolbarOneForm != nullptr ? &ToolbarOneForm->Window() : nullptr;
 }
 
-ToolbarForm::~ToolbarForm()
+ToolbarFormCore::~ToolbarFormCore()
 {
     if (ToolbarOneForm == this)
         ToolbarOneForm = nullptr;
@@ -53,7 +51,7 @@ ToolbarForm::~ToolbarForm()
 
 // The tags follow the component order, so the buttons' order on the form
 // decides which entry each one gets.
-void ToolbarForm::FormCreate()
+void ToolbarFormCore::FormCreate()
 {
     ToolbarSurface::SetCaption(m_window, ToolbarFormDesign.caption);
     int16_t tag = 1;
@@ -62,7 +60,7 @@ void ToolbarForm::FormCreate()
                                       ToolbarButtonPictureName(tag));
 }
 
-void ToolbarForm::FormResize(KeptDimensions kept)
+void ToolbarFormCore::FormResize(KeptDimensions kept)
 {
     const int outerWidth = ToolbarSurface::OuterSize(m_window).width;
     const int targetWidth = ToolbarTargetWidth(outerWidth);
@@ -82,7 +80,7 @@ void ToolbarForm::FormResize(KeptDimensions kept)
         ToolbarSurface::SetOuterHeight(m_window, placement.outerHeight);
 }
 
-KeptDimensions ToolbarForm::KeptSinceLastRun()
+KeptDimensions ToolbarFormCore::KeptSinceLastRun()
 {
     // A run that finds a dimension as the last run left it, after a
     // request, sees the window system keep it: the request was refused (a
@@ -93,18 +91,18 @@ KeptDimensions ToolbarForm::KeptSinceLastRun()
     return kept;
 }
 
-void ToolbarForm::BitBtn1Click(int16_t tag)
+void ToolbarFormCore::BitBtn1Click(int16_t tag)
 {
     ToolbarButtonAction(tag);
 }
 
-void ToolbarForm::RunHandler(const std::function<void()> &handler)
+void ToolbarFormCore::RunHandler(const std::function<void()> &handler)
 {
     HandlerScope scope(*this, true);
     platform::RunEventHandler(handler);
 }
 
-void ToolbarForm::ShowModeless()
+void ToolbarFormCore::ShowModeless()
 {
     const ToolbarRect screen = ToolbarSurface::PrimaryScreen();
     // The first layout comes before the placing, so the window is centred
@@ -115,7 +113,7 @@ void ToolbarForm::ShowModeless()
                            screen.top + (screen.height - outer.height) / 2);
 }
 
-void ToolbarForm::ShowModal()
+void ToolbarFormCore::ShowModal()
 {
     m_modal = true;
     ToolbarSurface::ShowModalAt(m_window, 0, 0);
@@ -125,7 +123,7 @@ void ToolbarForm::ShowModal()
 // modeless one through the message loop once the close has been handled
 // (never inside this handler), a modal one by VornDialog when its loop
 // ends. A closed toolbar is no longer the one VornCloseToolbarOne closes.
-void ToolbarForm::FormClose()
+void ToolbarFormCore::FormClose()
 {
     if (ToolbarOneForm == this)
         ToolbarOneForm = nullptr;
@@ -138,7 +136,7 @@ void ToolbarForm::FormClose()
     }
 }
 
-void ToolbarForm::Close()
+void ToolbarFormCore::Close()
 {
     HandlerScope scope(*this, true);
     platform::RunEventHandler([&] { FormClose(); });
@@ -146,13 +144,13 @@ void ToolbarForm::Close()
         ToolbarSurface::ReleaseThroughLoop(m_window);
 }
 
-void ToolbarForm::DestroyAfterClose()
+void ToolbarFormCore::DestroyAfterClose()
 {
     HandlerScope scope(*this, true);
     m_destroyPending = true;
 }
 
-void ToolbarForm::CloseAndDestroy()
+void ToolbarFormCore::CloseAndDestroy()
 {
     HandlerScope scope(*this, false);
     FormClose();

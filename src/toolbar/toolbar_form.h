@@ -2,7 +2,8 @@
 // state and every rule about it, written once for both front ends. The
 // form runs the layout on every size change, hands each click to the
 // action of the button's tag, and closes and destroys its window exactly
-// once; each front end's window holds one and reaches it from its events.
+// once. Each front end's window derives from it, as the viewer's window
+// derives from the viewer form, and runs it from its events.
 #pragma once
 
 #include "toolbar/toolbar_layout.h"
@@ -20,12 +21,10 @@ struct KeptDimensions {
     bool height = false;
 };
 
-class ToolbarForm {
+class ToolbarFormCore {
   public:
-    explicit ToolbarForm(TfrmAttrToolbar3 &window);
-    ~ToolbarForm();
-    ToolbarForm(const ToolbarForm &) = delete;
-    ToolbarForm &operator=(const ToolbarForm &) = delete;
+    ToolbarFormCore(const ToolbarFormCore &) = delete;
+    ToolbarFormCore &operator=(const ToolbarFormCore &) = delete;
 
     TfrmAttrToolbar3 &Window() const { return m_window; }
 
@@ -71,6 +70,11 @@ class ToolbarForm {
     bool Closed() const { return m_closed; }
     bool Modal() const { return m_modal; }
 
+  protected:
+    // The front end's window, which derives from this form, hands itself in.
+    explicit ToolbarFormCore(TfrmAttrToolbar3 &window) : m_window(window) {}
+    ~ToolbarFormCore();
+
   private:
     class HandlerScope;
 
@@ -89,7 +93,7 @@ class ToolbarForm {
 
 // The modeless toolbar VornToolbarOne opened last; null when there is none
 // or it has been closed. Cleared when that toolbar closes or is destroyed.
-extern ToolbarForm *ToolbarOneForm;
+extern ToolbarFormCore *ToolbarOneForm;
 // Its window; null when there is none.
 TfrmAttrToolbar3 *ToolbarOneWindow();
 

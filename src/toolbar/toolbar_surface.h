@@ -12,9 +12,9 @@
 
 namespace vorn {
 
-class ToolbarForm;
+class ToolbarFormCore;
 // The toolbar's window, which each front end defines (and befriends the
-// surface in): it holds its form, and its form refers to it.
+// surface in): it derives from its form, and the form refers to it.
 class TfrmAttrToolbar3;
 
 struct ToolbarRect {
@@ -65,12 +65,6 @@ struct ToolbarSurface {
     // Makes a new hidden toolbar window with its buttons and returns its
     // form; throws Failure when it cannot be made, Failure(VORN_PLATFORM_ERROR)
     // when there is no window system to open it in.
-    static ToolbarForm &NewWindow();
-    // True when no user can close a window (a run without a display).
-    static bool NoUserCanClose();
-    // Throws Failure(VORN_PLATFORM_ERROR) when no user could close a modal
-    // toolbar, which would then wait forever.
-    static void RefuseModalWithoutUser();
-};
+    static ToolbarFormCore &NewWindow();};
 
 } // namespace vorn

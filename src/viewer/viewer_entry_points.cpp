@@ -3,6 +3,7 @@
 #include "viewer/viewer.h"
 
 #include "platform/failure.h"
+#include "platform/message_loop.h"
 #include "scene/scene_settings.h"
 #include "viewer/viewer_form.h"
 #include "vornviewer.h"
@@ -13,7 +14,7 @@ void OpenViewer()
 {
     // Without a user, only CloseGLViewPort can close a viewer: the current
     // one goes before another takes its place, so none is ever out of reach.
-    if (ViewerSurface::NoUserCanClose() && SceneSettings.ViewerForm != nullptr)
+    if (platform::NoUserCanClose() && SceneSettings.ViewerForm != nullptr)
         SceneSettings.ViewerForm->CloseAndDestroy();
     ViewerSurface::OpenWindow();
 }

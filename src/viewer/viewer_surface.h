@@ -84,9 +84,6 @@ struct ViewerSurface {
     static void DestroyHeldBack(TfrmVornOpenGL &window);
 
     // Opening a viewer, whose rules are shared (viewer_entry_points.cpp).
-    // True when no user can close a window (no display at all): then only
-    // the library's own close reaches a viewer.
-    static bool NoUserCanClose();
     // Makes a viewer window, connecting the library to the window system
     // first if need be, and shows it centred; its form becomes the current
     // viewer once shown, unless a close has come meanwhile.

@@ -7,6 +7,7 @@
 // window and export tests.)
 #include "platform/event_handler.h"
 #include "platform/failure.h"
+#include "platform/message_loop.h"
 #include "toolbar/toolbar.h"
 #include "toolbar/toolbar_form.h"
 #include "toolbar/toolbar_surface.h"
@@ -23,9 +24,9 @@ namespace vorn {
 
 // A window that only records: its size never changes, and its destruction
 // deletes it, as the real ones do.
-class TfrmAttrToolbar3 {
+class TfrmAttrToolbar3 : public ToolbarFormCore {
   public:
-    ToolbarForm form{*this};
+    TfrmAttrToolbar3() : ToolbarFormCore(*this) {}
     bool failShow = false;
     std::function<void()> duringModal; // what the user does while it is modal
 };
@@ -105,19 +106,19 @@ void ToolbarSurface::DestroyAfterEvent(TfrmAttrToolbar3 &window)
 {
     Destroy(window, "destroyed after the event");
 }
-ToolbarForm &ToolbarSurface::NewWindow()
+ToolbarFormCore &ToolbarSurface::NewWindow()
 {
     auto *window = new TfrmAttrToolbar3();
     window->failShow = std::exchange(Log().failNextShow, false);
     window->duringModal = std::exchange(Log().duringNextModal, {});
     Log().alive.insert(window);
-    return window->form;
+    return *window;
 }
-bool ToolbarSurface::NoUserCanClose()
+// A user can close the stand-in.
+bool platform::NoUserCanClose()
 {
     return false;
 }
-void ToolbarSurface::RefuseModalWithoutUser() {}
 
 // The error box's road, as the stand-in's record.
 void platform::RunEventHandler(const std::function<void()> &handler)
@@ -142,7 +143,7 @@ class ToolbarFormTest : public ::testing::Test {
         // Whatever a case left open is closed as the user does.
         const std::set<TfrmAttrToolbar3 *> left = Log().alive;
         for (TfrmAttrToolbar3 *window : left) {
-            ToolbarForm &form = window->form;
+            ToolbarFormCore &form = *window;
             form.Close();
             form.DestroyAfterClose();
         }
@@ -161,7 +162,7 @@ const std::vector<std::string> kAfterEvent{"destroyed after the event"};
 TEST_F(ToolbarFormTest, AShowThatFailsLeavesNoWindowAndTheFailurePassesOn)
 {
     OpenToolbarOne();
-    ToolbarForm *shown = ToolbarOneForm;
+    ToolbarFormCore *shown = ToolbarOneForm;
     ASSERT_NE(shown, nullptr);
 
     struct Case {
@@ -196,18 +197,18 @@ TEST_F(ToolbarFormTest, ADestructionFromInsideHandlersWaitsForTheOutermost)
     struct Case {
         const char *name;
         int depth;
-        void (*destroy)(ToolbarForm &form);
+        void (*destroy)(ToolbarFormCore &form);
     };
     const Case cases[] = {
-        {"VornCloseToolbarOne", 1, [](ToolbarForm &) { CloseToolbarOne(); }},
-        {"VornCloseToolbarOne, two deep", 2, [](ToolbarForm &) { CloseToolbarOne(); }},
+        {"VornCloseToolbarOne", 1, [](ToolbarFormCore &) { CloseToolbarOne(); }},
+        {"VornCloseToolbarOne, two deep", 2, [](ToolbarFormCore &) { CloseToolbarOne(); }},
         {"a user's close, then its release", 1,
-         [](ToolbarForm &form) {
+         [](ToolbarFormCore &form) {
              form.Close();
              form.DestroyAfterClose();
          }},
         {"a user's close, then VornCloseToolbarOne", 2,
-         [](ToolbarForm &form) {
+         [](ToolbarFormCore &form) {
              form.Close();
              EXPECT_THROW(CloseToolbarOne(), Failure);
              form.DestroyAfterClose();
@@ -216,7 +217,7 @@ TEST_F(ToolbarFormTest, ADestructionFromInsideHandlersWaitsForTheOutermost)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         OpenToolbarOne();
-        ToolbarForm &form = *ToolbarOneForm;
+        ToolbarFormCore &form = *ToolbarOneForm;
         std::vector<std::string> inside;
         std::function<void(int)> run = [&](int depth) {
             form.RunHandler([&] {
@@ -253,7 +254,7 @@ TEST_F(ToolbarFormTest, TheDialogIsDestroyedOnceAfterTheUserClosesIt)
 {
     bool modalWasToolbarOne = true;
     Log().duringNextModal = [&] {
-        ToolbarForm &form = (*Log().alive.begin())->form;
+        ToolbarFormCore &form = *(*Log().alive.begin());
         modalWasToolbarOne = ToolbarOneForm == &form;
         form.Close();
         EXPECT_TRUE(form.Closed());

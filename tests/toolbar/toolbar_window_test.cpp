@@ -4,6 +4,7 @@
 #include "framing_window_manager.h"
 #include "min_width_window_manager.h"
 #include "toolbar/qt/toolbar_window.h"
+#include "toolbar/recorded_actions.h"
 #include "toolbar/toolbar.h"
 #include "toolbar/toolbar_buttons.h"
 
@@ -154,12 +155,10 @@ TEST_F(ToolbarWindow, WorksWithTheWidthTheWindowReallyHas)
 
 TEST_F(ToolbarWindow, EveryClickReachesTheActionWithItsTag)
 {
-    std::vector<int> tags;
-    SetToolbarActionObserver([&](int16_t tag) { tags.push_back(tag); });
+    test::ActionsRecorded actions;
     for (QPushButton *button : ButtonsInComponentOrder())
         QTest::mouseClick(button, Qt::LeftButton);
-    SetToolbarActionObserver({});
-    EXPECT_EQ(tags, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(actions.tags(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     // The actions do nothing: the toolbar is as it was.
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(SettlesAt({338, 58}));
@@ -193,12 +192,12 @@ TEST(ToolbarOne, ClosedFromInsideAButtonActionDiesWhenTheActionReturns)
     ASSERT_FALSE(form.isNull());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
     bool aliveAfterClose = false;
-    SetToolbarActionObserver([&](int16_t) {
+    test::ActionsRecorded actions;
+    actions.Then([&](int16_t) {
         CloseToolbarOne();
         aliveAfterClose = !form.isNull();
     });
     QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
-    SetToolbarActionObserver({});
     EXPECT_TRUE(aliveAfterClose);
     EXPECT_EQ(ToolbarOneForm, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));

@@ -173,11 +173,9 @@ bool HeadlessRequested()
     return value != nullptr && std::string(value) == "1";
 }
 
-void RefuseWithoutUser()
+bool NoUserCanClose()
 {
-    if (HeadlessRequested())
-        throw Failure(VORN_PLATFORM_ERROR,
-                      "no user can close this window without a display (VORNVIEWER_HEADLESS=1)");
+    return HeadlessRequested();
 }
 
 QApplication *EnsureApplication()

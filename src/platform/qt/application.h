@@ -27,11 +27,6 @@ QApplication *EnsureApplication();
 // platform and the viewer renders into a pbuffer.
 bool HeadlessRequested();
 
-// In headless mode no user can close a window: the calls that would wait
-// for one (VornDialog, VornRunMessageLoop with a window open) throw
-// Failure(VORN_PLATFORM_ERROR) there instead of waiting forever.
-void RefuseWithoutUser();
-
 // Each top-level window of the library holds one of these for its whole
 // life, so the message loop knows when the last one is gone, and the end
 // of the application can destroy the window (through its QObject).

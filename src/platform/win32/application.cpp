@@ -86,6 +86,11 @@ void ProcessMessages()
     DispatchPendingMessages();
 }
 
+bool NoUserCanClose()
+{
+    return false;
+}
+
 void RunMessageLoop()
 {
     // Entered from a handler, the loop ends once the last window's close is

@@ -37,7 +37,8 @@ Qt::WindowFlags ShownFlags()
 
 } // namespace
 
-TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, ShownFlags()), m_windowToken(*this)
+TfrmAttrToolbar3::TfrmAttrToolbar3()
+    : QWidget(nullptr, ShownFlags()), ToolbarFormCore(*this), m_windowToken(*this)
 {
     const ToolbarWindowDesign &design = ToolbarFormDesign;
     setObjectName(QString::fromUtf8(design.objectName));
@@ -58,14 +59,14 @@ TfrmAttrToolbar3::TfrmAttrToolbar3() : QWidget(nullptr, ShownFlags()), m_windowT
         button->setObjectName(QString::fromUtf8(designed.name));
         button->setGeometry(designed.designedLeft, 0, ToolbarButtonSize, ToolbarButtonSize);
         connect(button, &QPushButton::clicked, this, [this, button] {
-            m_form.RunHandler([&] {
-                m_form.BitBtn1Click(static_cast<int16_t>(button->property(TagProperty).toInt()));
+            RunHandler([&] {
+                BitBtn1Click(static_cast<int16_t>(button->property(TagProperty).toInt()));
             });
         });
         *fields[i] = button;
     }
     // Runs before the window exists.
-    m_form.FormCreate();
+    FormCreate();
 }
 
 TfrmAttrToolbar3::~TfrmAttrToolbar3()
@@ -145,15 +146,15 @@ void TfrmAttrToolbar3::resizeEvent(QResizeEvent *event)
         kept.width = event->size().width() == event->oldSize().width();
         kept.height = event->size().height() == event->oldSize().height();
     }
-    m_form.RunHandler([&] {
+    RunHandler([&] {
         KeepPlacement();
-        m_form.FormResize(kept);
+        FormResize(kept);
     });
 }
 
 void TfrmAttrToolbar3::moveEvent(QMoveEvent *)
 {
-    m_form.RunHandler([&] { FitFrame(); });
+    RunHandler([&] { FitFrame(); });
 }
 
 // A window manager may frame the window without moving its client area,
@@ -187,7 +188,7 @@ void TfrmAttrToolbar3::FitFrameSoon()
         this,
         [this] {
             m_fitFrameQueued = false;
-            m_form.RunHandler([&] { FitFrame(); });
+            RunHandler([&] { FitFrame(); });
         },
         Qt::QueuedConnection);
 }
@@ -199,7 +200,7 @@ void TfrmAttrToolbar3::FitFrame()
 {
     KeepPlacement();
     if (FrameMargins() != m_laidOutMargins)
-        m_form.FormResize();
+        FormResize();
 }
 
 // While a window manager frames the window it may report it elsewhere for
@@ -227,7 +228,7 @@ void TfrmAttrToolbar3::KeepPlacement()
 
 void TfrmAttrToolbar3::closeEvent(QCloseEvent *event)
 {
-    m_form.Close();
+    Close();
     event->accept();
 }
 
@@ -297,21 +298,11 @@ void ToolbarSurface::CloseDecided(TfrmAttrToolbar3 &window)
         window.m_modalLoop->quit();
 }
 
-ToolbarForm &ToolbarSurface::NewWindow()
+ToolbarFormCore &ToolbarSurface::NewWindow()
 {
     // Qt's application must exist before the first window.
     platform::EnsureApplication();
-    return (new TfrmAttrToolbar3())->Form();
-}
-
-bool ToolbarSurface::NoUserCanClose()
-{
-    return platform::HeadlessRequested();
-}
-
-void ToolbarSurface::RefuseModalWithoutUser()
-{
-    platform::RefuseWithoutUser();
+    return *new TfrmAttrToolbar3();
 }
 
 } // namespace vorn

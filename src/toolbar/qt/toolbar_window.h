@@ -25,7 +25,7 @@ class QResizeEvent;
 
 namespace vorn {
 
-class TfrmAttrToolbar3 : public QWidget {
+class TfrmAttrToolbar3 : public QWidget, public ToolbarFormCore {
     Q_OBJECT
 
   public:
@@ -41,13 +41,6 @@ class TfrmAttrToolbar3 : public QWidget {
 
     TfrmAttrToolbar3();
     ~TfrmAttrToolbar3() override;
-
-    ToolbarForm &Form() { return m_form; }
-    // Shows it modeless, centred on the primary screen; returns at once.
-    void ShowModeless() { m_form.ShowModeless(); }
-    // Shows it application-modal at the screen's top-left corner and
-    // returns once it has closed; the caller destroys it.
-    void ShowModal() { m_form.ShowModal(); }
 
     // The bit buttons, in component order.
     QPushButton *BitBtn1 = nullptr;
@@ -82,7 +75,6 @@ class TfrmAttrToolbar3 : public QWidget {
     void KeepPlacement();
 
     platform::LibraryWindowToken m_windowToken;
-    ToolbarForm m_form{*this};
     mutable QMargins m_frame; // the last frame margins that made sense
     // The margins the layout last measured the window with.
     mutable QMargins m_laidOutMargins;

@@ -48,7 +48,7 @@ const std::wstring &TfrmAttrToolbar3::ClassName()
     return name;
 }
 
-TfrmAttrToolbar3::TfrmAttrToolbar3()
+TfrmAttrToolbar3::TfrmAttrToolbar3() : ToolbarFormCore(*this)
 {
     RegisterToolbarClass(&TfrmAttrToolbar3::WindowProc);
     // The buttons are made inside, on WM_CREATE; the window system's own
@@ -146,7 +146,7 @@ void ToolbarSurface::MoveButton(TfrmAttrToolbar3 &window, std::size_t index, int
 // The window system does not say which dimensions it kept.
 void TfrmAttrToolbar3::RunLayout()
 {
-    m_form.RunHandler([&] { m_form.FormResize(m_form.KeptSinceLastRun()); });
+    RunHandler([&] { FormResize(KeptSinceLastRun()); });
 }
 
 // The window system's minimum width (SM_CXMINTRACK) holds as it is.
@@ -204,9 +204,9 @@ LRESULT CALLBACK TfrmAttrToolbar3::WindowProc(HWND hwnd, UINT message, WPARAM wP
 bool TfrmAttrToolbar3::CreateParts()
 {
     bool created = false;
-    m_form.RunHandler([&] {
+    RunHandler([&] {
         CreateButtons();
-        m_form.FormCreate();
+        FormCreate();
         created = true;
     });
     return created;
@@ -218,7 +218,7 @@ void TfrmAttrToolbar3::ButtonCommand(WPARAM wParam, HWND sender)
     // key, not that button's click.
     const bool escape = LOWORD(wParam) == IDCANCEL && (GetKeyState(VK_ESCAPE) & 0x8000) != 0;
     if (HIWORD(wParam) == BN_CLICKED && IsButtonOf(*this, sender) && !escape)
-        m_form.RunHandler([&] { m_form.BitBtn1Click(static_cast<int16_t>(GetDlgCtrlID(sender))); });
+        RunHandler([&] { BitBtn1Click(static_cast<int16_t>(GetDlgCtrlID(sender))); });
 }
 
 // The window's last message: it forgets its handle, and once it was made
@@ -244,7 +244,7 @@ LRESULT TfrmAttrToolbar3::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             RunLayout();
         return 0;
     case WM_SIZING:
-        m_form.RunHandler([&] { FormSizing(wParam, *reinterpret_cast<RECT *>(lParam)); });
+        RunHandler([&] { FormSizing(wParam, *reinterpret_cast<RECT *>(lParam)); });
         return TRUE;
     case WM_COMMAND:
         ButtonCommand(wParam, reinterpret_cast<HWND>(lParam));
@@ -254,10 +254,10 @@ LRESULT TfrmAttrToolbar3::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     case WM_CLOSE:
         // The close handler, then a modeless toolbar hides and posts
         // WM_RELEASE to itself.
-        m_form.Close();
+        Close();
         return 0;
     case WM_RELEASE:
-        m_form.DestroyAfterClose();
+        DestroyAfterClose();
         return 0;
     case WM_NCDESTROY:
         return FinalDestroy(wParam, lParam);
@@ -286,7 +286,7 @@ void ToolbarSurface::ShowModalAt(TfrmAttrToolbar3 &window, int left, int top)
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     // The focus starts on the first button, as a form's does.
     platform::RunModal(window.m_handle, window.BitBtn.front(),
-                       [&window] { return window.m_form.Closed(); });
+                       [&window] { return window.Closed(); });
 }
 
 void ToolbarSurface::CloseDecided(TfrmAttrToolbar3 &window)
@@ -294,17 +294,9 @@ void ToolbarSurface::CloseDecided(TfrmAttrToolbar3 &window)
     window.m_windowToken.MarkClosed();
 }
 
-ToolbarForm &ToolbarSurface::NewWindow()
+ToolbarFormCore &ToolbarSurface::NewWindow()
 {
-    return (new TfrmAttrToolbar3())->Form();
+    return *new TfrmAttrToolbar3();
 }
-
-// A user can always close a window.
-bool ToolbarSurface::NoUserCanClose()
-{
-    return false;
-}
-
-void ToolbarSurface::RefuseModalWithoutUser() {}
 
 } // namespace vorn

@@ -26,7 +26,7 @@
 
 namespace vorn {
 
-class TfrmAttrToolbar3 {
+class TfrmAttrToolbar3 final : public ToolbarFormCore {
   public:
     // A sizeable frame with a thin caption (the tool-window extended style),
     // the system menu with its close box and a minimize box; no maximize
@@ -47,7 +47,6 @@ class TfrmAttrToolbar3 {
     TfrmAttrToolbar3(const TfrmAttrToolbar3 &) = delete;
     TfrmAttrToolbar3 &operator=(const TfrmAttrToolbar3 &) = delete;
 
-    ToolbarForm &Form() { return m_form; }
     HWND Handle() const { return m_handle; }
 
     // The bit buttons, in component order; each one's control id is its tag.
@@ -70,7 +69,6 @@ class TfrmAttrToolbar3 {
     void SetOuterSize(int width, int height);
 
     platform::LibraryWindowToken m_windowToken;
-    ToolbarForm m_form{*this};
     HWND m_handle = nullptr;
     platform::GdiObject<HFONT> m_font;
     bool m_releasePosted = false;

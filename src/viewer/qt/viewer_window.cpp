@@ -373,11 +373,6 @@ TfrmVornOpenGL *CurrentViewerWindow()
     return static_cast<TfrmVornOpenGL *>(SceneSettings.ViewerForm);
 }
 
-bool ViewerSurface::NoUserCanClose()
-{
-    return platform::HeadlessRequested();
-}
-
 void ViewerSurface::OpenWindow()
 {
     // Qt's application must exist before the first window.

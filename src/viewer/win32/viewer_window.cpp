@@ -416,12 +416,6 @@ void ViewerSurface::DestroyHeldBack(TfrmVornOpenGL &window)
     DestroyNow(window);
 }
 
-// A user can always close a window.
-bool ViewerSurface::NoUserCanClose()
-{
-    return false;
-}
-
 void ViewerSurface::OpenWindow()
 {
     // Shown, the window owns the form: a close that the show delivers (Wine

@@ -3,8 +3,8 @@
 // button's tag, the dialog manager's Esc and Enter click no button by
 // their ids, and a button's action may close its own toolbar.
 #include "support/win32/input_driver.h"
+#include "toolbar/recorded_actions.h"
 #include "toolbar/toolbar.h"
-#include "toolbar/toolbar_buttons.h"
 #include "toolbar/win32/toolbar_window.h"
 
 #include <gtest/gtest.h>
@@ -13,27 +13,9 @@
 
 using namespace vorn;
 
-namespace {
-
-// Collects every tag that reaches the action routine; stops when it goes.
-class Actions {
-  public:
-    Actions()
-    {
-        SetToolbarActionObserver([this](int16_t tag) { tags.push_back(tag); });
-    }
-    ~Actions() { SetToolbarActionObserver({}); }
-    Actions(const Actions &) = delete;
-    Actions &operator=(const Actions &) = delete;
-
-    std::vector<int> tags;
-};
-
-} // namespace
-
 TEST(ToolbarActions, ClicksAndKeysReachTheActionWithTheButtonsTag)
 {
-    Actions actions;
+    vorn::test::ActionsRecorded actions;
     std::vector<int> afterClicks, afterEscape, afterEnter, afterSpace;
     bool openAfterEscape = false;
     vorn::test::InputDriver driver;
@@ -43,19 +25,19 @@ TEST(ToolbarActions, ClicksAndKeysReachTheActionWithTheButtonsTag)
                                     HWND toolbar = session.Window();
                                     for (int tag = 1; tag <= 10; ++tag)
                                         session.Click(GetDlgItem(toolbar, tag));
-                                    afterClicks = actions.tags;
+                                    afterClicks = actions.tags();
                                     // IDCANCEL is BitBtn2's id too.
                                     session.Key(VK_ESCAPE);
-                                    afterEscape = actions.tags;
+                                    afterEscape = actions.tags();
                                     openAfterEscape = IsWindowVisible(toolbar) != FALSE;
                                     // IDOK is BitBtn1's: Enter clicks the
                                     // focused button instead.
                                     session.TabTo(GetDlgItem(toolbar, 3));
                                     session.Key(VK_RETURN);
-                                    afterEnter = actions.tags;
+                                    afterEnter = actions.tags();
                                     session.TabTo(GetDlgItem(toolbar, 7));
                                     session.Key(VK_SPACE);
-                                    afterSpace = actions.tags;
+                                    afterSpace = actions.tags();
                                 });
     ASSERT_TRUE(ran) << "the modal toolbar never came to the front";
     const std::vector<int> clicks{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -77,12 +59,12 @@ TEST(ToolbarActions, ClosedFromInsideAButtonActionGoesWhenTheActionReturns)
     ASSERT_NE(ToolbarOneWindow(), nullptr);
     HWND toolbar = ToolbarOneWindow()->Handle();
     bool aliveAfterClose = false;
-    SetToolbarActionObserver([&](int16_t) {
+    vorn::test::ActionsRecorded actions;
+    actions.Then([&](int16_t) {
         CloseToolbarOne();
         aliveAfterClose = IsWindow(toolbar) != FALSE;
     });
     SendMessageW(GetDlgItem(toolbar, 3), BM_CLICK, 0, 0);
-    SetToolbarActionObserver({});
     EXPECT_TRUE(aliveAfterClose);
     EXPECT_EQ(ToolbarOneForm, nullptr);
     EXPECT_FALSE(IsWindow(toolbar));
