@@ -495,7 +495,10 @@ VORN_API void VORN_CALL StartObject(int32_t Id);
  * EndObject: closes the open object. With none open, nothing changes.
  * Afterwards no object is open, whatever OpenGL said. When OpenGL ran out
  * of memory while the object was recorded (its contents are then
- * incomplete), this reports VORN_PLATFORM_ERROR naming the object.
+ * incomplete), this reports VORN_PLATFORM_ERROR naming the object. For
+ * that it reads OpenGL's error flags; it clears GL_OUT_OF_MEMORY and sets
+ * GL_INVALID_ENUM, GL_INVALID_VALUE and GL_INVALID_OPERATION again as it
+ * found them (a stack overflow or underflow left pending is cleared).
  * Errors: VORN_WRONG_THREAD, VORN_PLATFORM_ERROR.
  */
 VORN_API void VORN_CALL EndObject(void);

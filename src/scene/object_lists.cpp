@@ -71,17 +71,51 @@ void EndOpenList()
     glEndList();
 }
 
+namespace {
+
+// Sets OpenGL's flag of an error taken from it once more, by a command
+// OpenGL refuses with that error and nothing else; no list is open here.
+// The stack errors have no such command (a pop could pop the host's
+// state) and stay taken.
+void RaiseAgain(GLenum error)
+{
+    switch (error) {
+    case GL_INVALID_ENUM:
+        glEnable(GL_NONE);
+        break;
+    case GL_INVALID_VALUE:
+        glNewList(0, GL_COMPILE);
+        break;
+    case GL_INVALID_OPERATION:
+        glEndList();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
 bool TakeOutOfMemory()
 {
     // OpenGL keeps one flag per kind of error at most; the bound only
     // guards against a driver that never answers GL_NO_ERROR.
+    GLenum others[16];
+    int otherCount = 0;
     bool outOfMemory = false;
     for (int i = 0; i < 16; ++i) {
         const GLenum error = glGetError();
         if (error == GL_NO_ERROR)
             break;
-        outOfMemory = outOfMemory || error == GL_OUT_OF_MEMORY;
+        if (error == GL_OUT_OF_MEMORY)
+            outOfMemory = true;
+        else
+            others[otherCount++] = error;
     }
+    // The other errors are the host's to read, as OpenGL left them: the
+    // refusal of a list name or a mode, or of the host's own commands.
+    for (int i = 0; i < otherCount; ++i)
+        RaiseAgain(others[i]);
     return outOfMemory;
 }
 

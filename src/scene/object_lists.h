@@ -24,8 +24,10 @@ void ClearAllObjects();
 // glBegin. Costs one query when no list is open.
 void EndOpenList();
 
-// Reads and clears OpenGL's error flags; true when one of them was
-// GL_OUT_OF_MEMORY: a list recorded meanwhile is incomplete.
+// Reads OpenGL's error flags; true when one of them was GL_OUT_OF_MEMORY:
+// a list recorded meanwhile is incomplete. That flag is cleared; the
+// others (invalid enum, value and operation) are set again for the host.
+// Called with no list open.
 bool TakeOutOfMemory();
 
 } // namespace vorn

@@ -93,6 +93,10 @@ void ViewerFormCore::BeginDestruction()
 {
     m_destroyPending = false;
     m_closing = true;
+    // From here on the viewer is gone for the host, though the window
+    // itself may go only at the loop's next turn: CloseGLViewPort reports
+    // that none is open, and the object calls reach no context.
+    DetachFromSettings();
     EndOpenRecording();
 }
 

@@ -105,7 +105,8 @@ class ViewerFormCore : public FrameHost {
     // carries it out, marking the form closing when markClosing says so.
     bool CloseNowOrHoldBack(bool markClosing);
     // The destruction starts: nothing is held back any more, the form is
-    // closing, and an object left open for recording is ended.
+    // closing and no longer the process's viewer, and an object left open
+    // for recording is ended.
     void BeginDestruction();
     // Ends an object still open for recording in this viewer's context, while
     // its window can still make it current: a context destroyed with a list

@@ -131,3 +131,41 @@ TEST_F(ObjectLists, AnInvalidDrawModeRecordsNothing)
     EXPECT_TRUE(FrameShows(kBackground));
     EXPECT_TRUE(TakeErrors().empty()) << "OpenGL's refusal is not an error of ours";
 }
+
+// OpenGL's refusals stay the host's to read: EndObject looks for a lack of
+// memory among the error flags and leaves the others as it found them.
+TEST_F(ObjectLists, EndObjectLeavesOpenGLsErrorsForTheHost)
+{
+    struct Case {
+        const char *what;
+        void (*calls)();
+        GLenum error;
+    };
+    const Case cases[] = {
+        {"list name 0", [] { StartObject(0); EndObject(); }, GL_INVALID_VALUE},
+        {"no object open", [] { EndObject(); }, GL_INVALID_OPERATION},
+        {"an invalid draw mode",
+         [] {
+             SetDrawMode(0x1234);
+             StartObject(8);
+             SetDrawMode(VORN_COMPILE_AND_EXECUTE);
+             EndObject();
+         },
+         GL_INVALID_ENUM},
+        {"the host's own refused command",
+         [] {
+             glEnable(0x1234);
+             Record(9, 0, 0, 255);
+         },
+         GL_INVALID_ENUM},
+        {"no refusal", [] { Record(10, 0, 255, 0); }, GL_NO_ERROR},
+    };
+    for (const Case &c : cases) {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        c.calls();
+        EXPECT_EQ(glGetError(), c.error) << c.what;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << c.what;
+        EXPECT_TRUE(TakeErrors().empty()) << c.what;
+    }
+}

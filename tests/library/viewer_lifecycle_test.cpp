@@ -90,11 +90,13 @@ TEST_F(ViewerLifecycle, AUserCloseDestroysTheViewerThenCloseReportsNothingOpen)
     OpenViewerAndWait();
     ASSERT_EQ(SendUserClose(kTitle), 1);
     ASSERT_TRUE(PumpUntil([] { return GetObjectUsed(5) == 0; }));
-    ASSERT_TRUE(PumpThroughPosted());
+    // The pump that delivered the close may leave the window's destruction
+    // to the next one: the viewer is gone for the host already.
     CloseGLViewPort();
     const auto errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].code, VORN_NOTHING_OPEN);
+    ASSERT_TRUE(PumpThroughPosted());
     EXPECT_EQ(SendUserClose(kTitle), 0) << "the window is gone";
 }
 

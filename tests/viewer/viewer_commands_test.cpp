@@ -413,6 +413,17 @@ TEST_F(PrinterSetup, ChoosesThePrinterAndThePageThatTheNextPrintProposes)
             }});
             form->Action(MenuId::Print1)->trigger();
         }
+        // A cancelled dialog, of either command, leaves the choice as it was.
+        {
+            ModalScript script({[&](QWidget *dialog) { Reject(dialog); }});
+            form->Action(MenuId::PrinterSetup1)->trigger();
+        }
+        EXPECT_EQ(printer.outputFormat(),
+                  c.printer == toFile ? QPrinter::PdfFormat : QPrinter::NativeFormat);
+        if (c.printer != toFile) {
+            EXPECT_EQ(printer.printerName(), c.printer);
+        }
+        EXPECT_EQ(printer.pageLayout().orientation(), c.orientation);
     }
     EXPECT_FALSE(QFile::exists(printer.outputFileName()));
 }
