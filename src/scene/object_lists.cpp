@@ -58,21 +58,6 @@ bool ListStillOpen()
     return index != 0;
 }
 
-} // namespace
-
-void EndOpenList()
-{
-    if (!ListStillOpen())
-        return;
-    glEndList();
-    if (!ListStillOpen())
-        return;
-    glEnd();
-    glEndList();
-}
-
-namespace {
-
 // Sets OpenGL's flag of an error taken from it once more, by a command
 // OpenGL refuses with that error and nothing else; no list is open here.
 // The stack errors have no such command (a pop could pop the host's
@@ -95,6 +80,17 @@ void RaiseAgain(GLenum error)
 }
 
 } // namespace
+
+void EndOpenList()
+{
+    if (!ListStillOpen())
+        return;
+    glEndList();
+    if (!ListStillOpen())
+        return;
+    glEnd();
+    glEndList();
+}
 
 bool TakeOutOfMemory()
 {

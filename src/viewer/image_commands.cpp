@@ -19,18 +19,6 @@ const std::vector<SaveFilter> &SaveFilters()
 
 } // namespace
 
-ViewerFormCore::EntryPointScope::EntryPointScope(ViewerFormCore &form) : m_form(form)
-{
-    ++m_form.m_handlerDepth;
-}
-
-ViewerFormCore::EntryPointScope::~EntryPointScope()
-{
-    // The form may go here; the caller touches it no more.
-    if (--m_form.m_handlerDepth == 0 && m_form.m_destroyPending)
-        ViewerSurface::DestroyNow(m_form.m_window);
-}
-
 std::unique_ptr<CapturedPicture> ViewerFormCore::CaptureFrame()
 {
     SceneSettings.ViewerWindowHandle = this;
@@ -92,7 +80,7 @@ void ViewerFormCore::SaveFrameTo(const std::string &utf8Path)
 {
     // The capture's frame dispatches messages: a close arriving there waits
     // until the file is written, or the capture has refused.
-    EntryPointScope scope(*this);
+    HandlerScope scope(*this, false);
     SavePictureFile(*CaptureFrame(), utf8Path);
 }
 

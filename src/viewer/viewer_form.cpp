@@ -12,7 +12,8 @@
 
 namespace vorn {
 
-ViewerFormCore::HandlerScope::HandlerScope(ViewerFormCore &form) : m_form(form)
+ViewerFormCore::HandlerScope::HandlerScope(ViewerFormCore &form, bool event)
+    : m_form(form), m_event(event)
 {
     ++m_form.m_handlerDepth;
 }
@@ -20,8 +21,12 @@ ViewerFormCore::HandlerScope::HandlerScope(ViewerFormCore &form) : m_form(form)
 ViewerFormCore::HandlerScope::~HandlerScope()
 {
     // The form may go here; the caller touches it no more.
-    if (--m_form.m_handlerDepth == 0 && m_form.m_destroyPending)
+    if (--m_form.m_handlerDepth != 0 || !m_form.m_destroyPending)
+        return;
+    if (m_event)
         ViewerSurface::DestroyHeldBack(m_form.m_window);
+    else
+        ViewerSurface::DestroyNow(m_form.m_window);
 }
 
 ViewerFormCore::OwnContext::OwnContext(ViewerFormCore &form)

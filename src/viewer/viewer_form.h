@@ -21,16 +21,20 @@ enum class FormButton { Left, Right, Middle };
 class ViewerFormCore : public FrameHost {
   public:
     // Runs a handler of this window; a close that arrives meanwhile is
-    // carried out once the outermost handler has returned.
+    // carried out once the outermost handler has returned. For an event's
+    // handler the window then goes after the event; for an export the host
+    // called (event false) at once, since no event of the window is being
+    // delivered then and nothing would wait for a later loop.
     class HandlerScope {
       public:
-        explicit HandlerScope(ViewerFormCore &form);
+        explicit HandlerScope(ViewerFormCore &form, bool event = true);
         ~HandlerScope();
         HandlerScope(const HandlerScope &) = delete;
         HandlerScope &operator=(const HandlerScope &) = delete;
 
       private:
         ViewerFormCore &m_form;
+        bool m_event;
     };
 
     // Makes this viewer's context current; false when it has none.
@@ -162,20 +166,6 @@ class ViewerFormCore : public FrameHost {
     };
 
   private:
-    // Holds back a close while an export called by the host uses the form,
-    // as a handler does, and carries it out at once at its end: no event of
-    // the window is being delivered then, so nothing waits for a later loop.
-    class EntryPointScope {
-      public:
-        explicit EntryPointScope(ViewerFormCore &form);
-        ~EntryPointScope();
-        EntryPointScope(const EntryPointScope &) = delete;
-        EntryPointScope &operator=(const EntryPointScope &) = delete;
-
-      private:
-        ViewerFormCore &m_form;
-    };
-
     void ApplyProjection();
     void SavePictureFile(const CapturedPicture &picture, const std::string &utf8Name);
     void FormClick();
